@@ -1,0 +1,31 @@
+#include "ui/morvane.h"
+#include "ui/placement.h"
+
+#include <QApplication>
+#include <QLocale>
+#include <QScreen>
+#include <QTranslator>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+
+    // Spanish for a Spanish system locale, English otherwise; the file is
+    // looked up in the working directory and may be missing.
+    QTranslator translator;
+    (void)translator.load(QStringLiteral("morvane_") + placement::languageFor(QLocale::system().name()));
+    app.installTranslator(&translator);
+
+    Morvane window;
+    QScreen *screen = QGuiApplication::primaryScreen();
+    const placement::WindowSizing sizing = placement::sizingFor(screen->virtualGeometry().size());
+    if (sizing.action == placement::WindowSizing::Maximise) {
+        window.setWindowState(Qt::WindowMaximized);
+    } else {
+        if (sizing.action == placement::WindowSizing::SetGeometry)
+            window.setGeometry(sizing.geometry);
+        window.move(placement::centredPosition(screen->availableGeometry(), window.rect()));
+    }
+    window.show();
+    return app.exec();
+}

@@ -1,0 +1,133 @@
+#include "testsupport.h"
+
+#include "model/catalogue.h"
+#include "model/project.h"
+#include "model/settings.h"
+#include "ui/morvane.h"
+#include "ui/seams.h"
+
+#include <QAbstractButton>
+#include <QCoreApplication>
+#include <QDir>
+#include <QEvent>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTranslator>
+#include <QTreeWidget>
+
+namespace testsupport {
+
+void useTemporarySettings()
+{
+    static QTemporaryDir dir;
+    settings::useStoreFile(dir.filePath(QStringLiteral("settings.ini")));
+}
+
+QTranslator *installEnglish()
+{
+    auto *translator = new QTranslator;
+    if (!translator->load(QStringLiteral("morvane_en"), QStringLiteral(MORVANE_TRANSLATIONS_DIR))) {
+        delete translator;
+        return nullptr;
+    }
+    QCoreApplication::installTranslator(translator);
+    return translator;
+}
+
+void flushDeferredDeletes()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+MessageBoxAnswers::MessageBoxAnswers(QStringList queued)
+    : answers(std::move(queued))
+{
+    seams::setMessageBoxRunner([this](QMessageBox &box) -> QAbstractButton * {
+        ShownBox record;
+        record.text = box.text();
+        record.informativeText = box.informativeText();
+        for (QAbstractButton *b : box.buttons())
+            record.buttons << b->text();
+        if (box.defaultButton())
+            record.defaultButton = box.defaultButton()->text();
+        record.icon = box.icon();
+        record.position = box.pos();
+        record.size = box.size();
+        shown << record;
+        if (answers.isEmpty())
+            return nullptr;
+        const QString answer = answers.takeFirst();
+        for (QAbstractButton *b : box.buttons()) {
+            if (b->text() == answer)
+                return b;
+        }
+        return nullptr;
+    });
+}
+
+MessageBoxAnswers::~MessageBoxAnswers()
+{
+    seams::setMessageBoxRunner({});
+}
+
+FileDialogAnswers::FileDialogAnswers()
+{
+    seams::setSaveFileNameAsker([this](QWidget *, const QString &caption, const QString &dir,
+                                       const QString &filter) {
+        saveRequests << Request{ caption, dir, filter };
+        return saveNames.isEmpty() ? QString() : saveNames.takeFirst();
+    });
+    seams::setOpenFileNameAsker([this](QWidget *, const QString &caption, const QString &dir,
+                                       const QString &filter) {
+        openRequests << Request{ caption, dir, filter };
+        return openNames.isEmpty() ? QString() : openNames.takeFirst();
+    });
+}
+
+FileDialogAnswers::~FileDialogAnswers()
+{
+    seams::setSaveFileNameAsker({});
+    seams::setOpenFileNameAsker({});
+}
+
+QString modelAndTreeMismatch(const QTreeWidget *tree)
+{
+    if (numRooms != house.size())
+        return QStringLiteral("numRooms %1, house holds %2").arg(numRooms).arg(house.size());
+    if (tree->topLevelItemCount() != house.size())
+        return QStringLiteral("tree has %1 rooms, house %2").arg(tree->topLevelItemCount()).arg(house.size());
+    for (int r = 0; r < house.size(); ++r) {
+        const room_type &room = house.at(r);
+        const QTreeWidgetItem *item = tree->topLevelItem(r);
+        if (room.numDev != room.devices.size())
+            return QStringLiteral("room %1: numDev %2, %3 devices").arg(r).arg(room.numDev).arg(room.devices.size());
+        if (item->text(0) != room.name)
+            return QStringLiteral("room %1: tree says %2, model %3").arg(r).arg(item->text(0), room.name);
+        if (item->childCount() != room.devices.size())
+            return QStringLiteral("room %1: %2 device items, %3 devices").arg(r).arg(item->childCount()).arg(room.devices.size());
+        for (int j = 0; j < room.devices.size(); ++j) {
+            if (item->child(j)->text(0) != room.devices.at(j).name)
+                return QStringLiteral("device %1/%2: tree says %3, model %4")
+                    .arg(r).arg(j).arg(item->child(j)->text(0), room.devices.at(j).name);
+        }
+    }
+    if (currentRoom < -1 || currentRoom >= house.size())
+        return QStringLiteral("currentRoom %1 out of range").arg(currentRoom);
+    if (currentDevice != -1) {
+        if (currentRoom == -1)
+            return QStringLiteral("currentDevice %1 without a room").arg(currentDevice);
+        if (currentDevice < 0 || currentDevice >= house.at(currentRoom).devices.size())
+            return QStringLiteral("currentDevice %1 out of range").arg(currentDevice);
+    }
+    return QString();
+}
+
+Morvane *newWindow()
+{
+    resetProjectModel();
+    catalogue::invalidateTranslations();
+    return new Morvane;
+}
+
+} // namespace testsupport

@@ -1,0 +1,327 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_GB">
+    <context>
+        <name>Morvane</name>
+        <message>
+            <source>Luz simple</source>
+            <translation>Simple light</translation>
+        </message>
+        <message>
+            <source>Luz regulable</source>
+            <translation>Dimmable light</translation>
+        </message>
+        <message>
+            <source>Luz RGB</source>
+            <translation>RGB light</translation>
+        </message>
+        <message>
+            <source>Control 1 bit</source>
+            <translation>1-bit control</translation>
+        </message>
+        <message>
+            <source>Control genérico 1byte</source>
+            <translation>Generic 1-byte control</translation>
+        </message>
+        <message>
+            <source>Persiana simple</source>
+            <translation>Simple blind</translation>
+        </message>
+        <message>
+            <source>Persiana regulable</source>
+            <translation>Adjustable blind</translation>
+        </message>
+        <message>
+            <source>Persiana gradhermetic</source>
+            <translation>Hermetic slat blind</translation>
+        </message>
+        <message>
+            <source>Control clima (con 1 bit)</source>
+            <translation>Climate control (1-bit modes)</translation>
+        </message>
+        <message>
+            <source>Control clima</source>
+            <translation>Climate control</translation>
+        </message>
+        <message>
+            <source>Control temperatura</source>
+            <translation>Temperature control</translation>
+        </message>
+        <message>
+            <source>Control temperatura termostato Jung</source>
+            <translation>Jung thermostat temperature control</translation>
+        </message>
+        <message>
+            <source>Visor temperatura</source>
+            <translation>Temperature display</translation>
+        </message>
+        <message>
+            <source>Visor viento</source>
+            <translation>Wind display</translation>
+        </message>
+        <message>
+            <source>Visor luminosidad</source>
+            <translation>Brightness display</translation>
+        </message>
+        <message>
+            <source>Visor lluvia</source>
+            <translation>Rain display</translation>
+        </message>
+        <message>
+            <source>Visor crepuscular</source>
+            <translation>Twilight display</translation>
+        </message>
+        <message>
+            <source>Apagado general</source>
+            <translation>Central off</translation>
+        </message>
+        <message>
+            <source>Bajar persianas</source>
+            <translation>Lower all blinds</translation>
+        </message>
+        <message>
+            <source>Simulador presencia</source>
+            <translation>Presence simulation</translation>
+        </message>
+        <message>
+            <source>Escena KNX</source>
+            <translation>KNX scene</translation>
+        </message>
+        <message>
+            <source>Televisión - IRTrans</source>
+            <translation>Television - IRTrans</translation>
+        </message>
+        <message>
+            <source>Televisión - Global Caché</source>
+            <translation>Television - Global Caché</translation>
+        </message>
+        <message>
+            <source>Multimedia - IRTrans</source>
+            <translation>Media player - IRTrans</translation>
+        </message>
+        <message>
+            <source>Multimedia - Global Caché</source>
+            <translation>Media player - Global Caché</translation>
+        </message>
+        <message>
+            <source>Alarma técnica</source>
+            <translation>Technical alarm</translation>
+        </message>
+        <message>
+            <source>Videoportero TKM</source>
+            <translation>TKM door phone</translation>
+        </message>
+        <message>
+            <source>Videoportero KNX - Mobotix</source>
+            <translation>KNX door phone - Mobotix</translation>
+        </message>
+        <message>
+            <source>Videoportero KNX - Axis</source>
+            <translation>KNX door phone - Axis</translation>
+        </message>
+        <message>
+            <source>Mobotix</source>
+            <translation>Mobotix camera</translation>
+        </message>
+        <message>
+            <source>Axis</source>
+            <translation>Axis camera</translation>
+        </message>
+        <message>
+            <source>Luces</source>
+            <translation>Lights</translation>
+        </message>
+        <message>
+            <source>Controles genéricos</source>
+            <translation>Generic controls</translation>
+        </message>
+        <message>
+            <source>Persianas</source>
+            <translation>Blinds</translation>
+        </message>
+        <message>
+            <source>Controles climáticos</source>
+            <translation>Climate controls</translation>
+        </message>
+        <message>
+            <source>Visores climáticos</source>
+            <translation>Weather displays</translation>
+        </message>
+        <message>
+            <source>Controles generales</source>
+            <translation>General functions</translation>
+        </message>
+        <message>
+            <source>Controles multimedia</source>
+            <translation>Multimedia controls</translation>
+        </message>
+        <message>
+            <source>Alarmas</source>
+            <translation>Alarms</translation>
+        </message>
+        <message>
+            <source>Videoporteros</source>
+            <translation>Door phones</translation>
+        </message>
+        <message>
+            <source>Cámaras IP</source>
+            <translation>IP cameras</translation>
+        </message>
+        <message>
+            <source>Morvane Dedoreve 2.1.1</source>
+            <translation>Morvane Dedoreve 2.1.1</translation>
+        </message>
+        <message>
+            <source>Detalles de la habitación</source>
+            <translation>Room details</translation>
+        </message>
+        <message>
+            <source>Página Web del Integrador:</source>
+            <translation>Integrator web page:</translation>
+        </message>
+        <message>
+            <source>Diagrama</source>
+            <translation>Diagram</translation>
+        </message>
+        <message>
+            <source>Estancias</source>
+            <translation>Rooms</translation>
+        </message>
+        <message>
+            <source>Dispositivos</source>
+            <translation>Devices</translation>
+        </message>
+        <message>
+            <source>Diagrama de la instalación</source>
+            <translation>Installation diagram</translation>
+        </message>
+        <message>
+            <source>Opciones</source>
+            <translation>Options</translation>
+        </message>
+        <message>
+            <source>&amp;Nuevo</source>
+            <translation>&amp;New</translation>
+        </message>
+        <message>
+            <source>I&amp;mportar</source>
+            <translation>I&amp;mport</translation>
+        </message>
+        <message>
+            <source>&amp;Exportar</source>
+            <translation>&amp;Export</translation>
+        </message>
+        <message>
+            <source>&amp;Info</source>
+            <translation>&amp;Info</translation>
+        </message>
+        <message>
+            <source>Des&amp;plegar todo</source>
+            <translation>E&amp;xpand all</translation>
+        </message>
+        <message>
+            <source>Encoger &amp;todo</source>
+            <translation>Co&amp;llapse all</translation>
+        </message>
+        <message>
+            <source>&amp;Subir</source>
+            <translation>&amp;Up</translation>
+        </message>
+        <message>
+            <source>&amp;Bajar</source>
+            <translation>Do&amp;wn</translation>
+        </message>
+        <message>
+            <source>Detalles</source>
+            <translation>Details</translation>
+        </message>
+        <message>
+            <source>Seleccione una habitación o dispositivo para ver sus características</source>
+            <translation>Select a room or device to see its settings</translation>
+        </message>
+        <message>
+            <source>Pulse el botón Añadir para agregar habitacions y dispositivos</source>
+            <translation>Press the Add button to add rooms and devices</translation>
+        </message>
+        <message>
+            <source>Detalles del dispositivo</source>
+            <translation>Device details</translation>
+        </message>
+        <message>
+            <source>Si sigue los datos de la configuración actual se borrarán.</source>
+            <translation>If you go on, the data of the current configuration will be erased.</translation>
+        </message>
+        <message>
+            <source>Que desea hacer?</source>
+            <translation>What do you want to do?</translation>
+        </message>
+        <message>
+            <source>Nuevo</source>
+            <translation>New</translation>
+        </message>
+        <message>
+            <source>Cancelar</source>
+            <translation>Cancel</translation>
+        </message>
+        <message>
+            <source>Sin título</source>
+            <translation>Untitled</translation>
+        </message>
+        <message>
+            <source>Nombre del proyecto:</source>
+            <translation>Project name:</translation>
+        </message>
+        <message>
+            <source>Aceptar</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Editar nombre del proyecto</source>
+            <translation>Edit project name</translation>
+        </message>
+        <message>
+            <source>Si sigue los cambios no guardados se perderán.</source>
+            <translation>If you go on, unsaved changes will be lost.</translation>
+        </message>
+        <message>
+            <source>Salir</source>
+            <translation>Quit</translation>
+        </message>
+        <message>
+            <source>&amp;Añadir</source>
+            <translation>&amp;Add</translation>
+        </message>
+        <message>
+            <source>&amp;Eliminar</source>
+            <translation>&amp;Delete</translation>
+        </message>
+        <message>
+            <source>Añadi&amp;r</source>
+            <translation>Add de&amp;vice</translation>
+        </message>
+        <message>
+            <source>E&amp;liminar</source>
+            <translation>&amp;Remove device</translation>
+        </message>
+        <message>
+            <source>&amp;Copiar</source>
+            <translation>&amp;Copy</translation>
+        </message>
+        <message>
+            <source>&amp;Duplicar</source>
+            <translation>Duplica&amp;te</translation>
+        </message>
+        <message>
+            <source>0 dispositivos</source>
+            <translation>0 devices</translation>
+        </message>
+        <message>
+            <source>%1 dispositivo</source>
+            <translation>%1 device</translation>
+        </message>
+        <message>
+            <source>%1 dispositivos</source>
+            <translation>%1 devices</translation>
+        </message>
+    </context>
+</TS>

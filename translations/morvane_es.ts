@@ -1,0 +1,327 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es_ES">
+    <context>
+        <name>Morvane</name>
+        <message>
+            <source>Luz simple</source>
+            <translation>Luz simple</translation>
+        </message>
+        <message>
+            <source>Luz regulable</source>
+            <translation>Luz regulable</translation>
+        </message>
+        <message>
+            <source>Luz RGB</source>
+            <translation>Luz RGB</translation>
+        </message>
+        <message>
+            <source>Control 1 bit</source>
+            <translation>Control 1 bit</translation>
+        </message>
+        <message>
+            <source>Control genérico 1byte</source>
+            <translation>Control genérico 1byte</translation>
+        </message>
+        <message>
+            <source>Persiana simple</source>
+            <translation>Persiana simple</translation>
+        </message>
+        <message>
+            <source>Persiana regulable</source>
+            <translation>Persiana regulable</translation>
+        </message>
+        <message>
+            <source>Persiana gradhermetic</source>
+            <translation>Persiana gradhermetic</translation>
+        </message>
+        <message>
+            <source>Control clima (con 1 bit)</source>
+            <translation>Control clima (con 1 bit)</translation>
+        </message>
+        <message>
+            <source>Control clima</source>
+            <translation>Control clima</translation>
+        </message>
+        <message>
+            <source>Control temperatura</source>
+            <translation>Control temperatura</translation>
+        </message>
+        <message>
+            <source>Control temperatura termostato Jung</source>
+            <translation>Control temperatura termostato Jung</translation>
+        </message>
+        <message>
+            <source>Visor temperatura</source>
+            <translation>Visor temperatura</translation>
+        </message>
+        <message>
+            <source>Visor viento</source>
+            <translation>Visor viento</translation>
+        </message>
+        <message>
+            <source>Visor luminosidad</source>
+            <translation>Visor luminosidad</translation>
+        </message>
+        <message>
+            <source>Visor lluvia</source>
+            <translation>Visor lluvia</translation>
+        </message>
+        <message>
+            <source>Visor crepuscular</source>
+            <translation>Visor crepuscular</translation>
+        </message>
+        <message>
+            <source>Apagado general</source>
+            <translation>Apagado general</translation>
+        </message>
+        <message>
+            <source>Bajar persianas</source>
+            <translation>Bajar persianas</translation>
+        </message>
+        <message>
+            <source>Simulador presencia</source>
+            <translation>Simulador presencia</translation>
+        </message>
+        <message>
+            <source>Escena KNX</source>
+            <translation>Escena KNX</translation>
+        </message>
+        <message>
+            <source>Televisión - IRTrans</source>
+            <translation>Televisión - IRTrans</translation>
+        </message>
+        <message>
+            <source>Televisión - Global Caché</source>
+            <translation>Televisión - Global Caché</translation>
+        </message>
+        <message>
+            <source>Multimedia - IRTrans</source>
+            <translation>Multimedia - IRTrans</translation>
+        </message>
+        <message>
+            <source>Multimedia - Global Caché</source>
+            <translation>Multimedia - Global Caché</translation>
+        </message>
+        <message>
+            <source>Alarma técnica</source>
+            <translation>Alarma técnica</translation>
+        </message>
+        <message>
+            <source>Videoportero TKM</source>
+            <translation>Videoportero TKM</translation>
+        </message>
+        <message>
+            <source>Videoportero KNX - Mobotix</source>
+            <translation>Videoportero KNX - Mobotix</translation>
+        </message>
+        <message>
+            <source>Videoportero KNX - Axis</source>
+            <translation>Videoportero KNX - Axis</translation>
+        </message>
+        <message>
+            <source>Mobotix</source>
+            <translation>Mobotix</translation>
+        </message>
+        <message>
+            <source>Axis</source>
+            <translation>Axis</translation>
+        </message>
+        <message>
+            <source>Luces</source>
+            <translation>Luces</translation>
+        </message>
+        <message>
+            <source>Controles genéricos</source>
+            <translation>Controles genéricos</translation>
+        </message>
+        <message>
+            <source>Persianas</source>
+            <translation>Persianas</translation>
+        </message>
+        <message>
+            <source>Controles climáticos</source>
+            <translation>Controles climáticos</translation>
+        </message>
+        <message>
+            <source>Visores climáticos</source>
+            <translation>Visores climáticos</translation>
+        </message>
+        <message>
+            <source>Controles generales</source>
+            <translation>Controles generales</translation>
+        </message>
+        <message>
+            <source>Controles multimedia</source>
+            <translation>Controles multimedia</translation>
+        </message>
+        <message>
+            <source>Alarmas</source>
+            <translation>Alarmas</translation>
+        </message>
+        <message>
+            <source>Videoporteros</source>
+            <translation>Videoporteros</translation>
+        </message>
+        <message>
+            <source>Cámaras IP</source>
+            <translation>Cámaras IP</translation>
+        </message>
+        <message>
+            <source>Morvane Dedoreve 2.1.1</source>
+            <translation>Morvane Dedoreve 2.1.1</translation>
+        </message>
+        <message>
+            <source>Detalles de la habitación</source>
+            <translation>Detalles de la habitación</translation>
+        </message>
+        <message>
+            <source>Página Web del Integrador:</source>
+            <translation>Página Web del Integrador:</translation>
+        </message>
+        <message>
+            <source>Diagrama</source>
+            <translation>Diagrama</translation>
+        </message>
+        <message>
+            <source>Estancias</source>
+            <translation>Estancias</translation>
+        </message>
+        <message>
+            <source>Dispositivos</source>
+            <translation>Dispositivos</translation>
+        </message>
+        <message>
+            <source>Diagrama de la instalación</source>
+            <translation>Diagrama de la instalación</translation>
+        </message>
+        <message>
+            <source>Opciones</source>
+            <translation>Opciones</translation>
+        </message>
+        <message>
+            <source>&amp;Nuevo</source>
+            <translation>&amp;Nuevo</translation>
+        </message>
+        <message>
+            <source>I&amp;mportar</source>
+            <translation>I&amp;mportar</translation>
+        </message>
+        <message>
+            <source>&amp;Exportar</source>
+            <translation>&amp;Exportar</translation>
+        </message>
+        <message>
+            <source>&amp;Info</source>
+            <translation>&amp;Info</translation>
+        </message>
+        <message>
+            <source>Des&amp;plegar todo</source>
+            <translation>Des&amp;plegar todo</translation>
+        </message>
+        <message>
+            <source>Encoger &amp;todo</source>
+            <translation>Encoger &amp;todo</translation>
+        </message>
+        <message>
+            <source>&amp;Subir</source>
+            <translation>&amp;Subir</translation>
+        </message>
+        <message>
+            <source>&amp;Bajar</source>
+            <translation>&amp;Bajar</translation>
+        </message>
+        <message>
+            <source>Detalles</source>
+            <translation>Detalles</translation>
+        </message>
+        <message>
+            <source>Seleccione una habitación o dispositivo para ver sus características</source>
+            <translation>Seleccione una habitación o dispositivo para ver sus características</translation>
+        </message>
+        <message>
+            <source>Pulse el botón Añadir para agregar habitacions y dispositivos</source>
+            <translation>Pulse el botón Añadir para agregar habitacions y dispositivos</translation>
+        </message>
+        <message>
+            <source>Detalles del dispositivo</source>
+            <translation>Detalles del dispositivo</translation>
+        </message>
+        <message>
+            <source>Si sigue los datos de la configuración actual se borrarán.</source>
+            <translation>Si sigue los datos de la configuración actual se borrarán.</translation>
+        </message>
+        <message>
+            <source>Que desea hacer?</source>
+            <translation>Que desea hacer?</translation>
+        </message>
+        <message>
+            <source>Nuevo</source>
+            <translation>Nuevo</translation>
+        </message>
+        <message>
+            <source>Cancelar</source>
+            <translation>Cancelar</translation>
+        </message>
+        <message>
+            <source>Sin título</source>
+            <translation>Sin título</translation>
+        </message>
+        <message>
+            <source>Nombre del proyecto:</source>
+            <translation>Nombre del proyecto:</translation>
+        </message>
+        <message>
+            <source>Aceptar</source>
+            <translation>Aceptar</translation>
+        </message>
+        <message>
+            <source>Editar nombre del proyecto</source>
+            <translation>Editar nombre del proyecto</translation>
+        </message>
+        <message>
+            <source>Si sigue los cambios no guardados se perderán.</source>
+            <translation>Si sigue los cambios no guardados se perderán.</translation>
+        </message>
+        <message>
+            <source>Salir</source>
+            <translation>Salir</translation>
+        </message>
+        <message>
+            <source>&amp;Añadir</source>
+            <translation>&amp;Añadir</translation>
+        </message>
+        <message>
+            <source>&amp;Eliminar</source>
+            <translation>&amp;Eliminar</translation>
+        </message>
+        <message>
+            <source>Añadi&amp;r</source>
+            <translation>Añadi&amp;r</translation>
+        </message>
+        <message>
+            <source>E&amp;liminar</source>
+            <translation>E&amp;liminar</translation>
+        </message>
+        <message>
+            <source>&amp;Copiar</source>
+            <translation>&amp;Copiar</translation>
+        </message>
+        <message>
+            <source>&amp;Duplicar</source>
+            <translation>&amp;Duplicar</translation>
+        </message>
+        <message>
+            <source>0 dispositivos</source>
+            <translation>0 dispositivos</translation>
+        </message>
+        <message>
+            <source>%1 dispositivo</source>
+            <translation>%1 dispositivo</translation>
+        </message>
+        <message>
+            <source>%1 dispositivos</source>
+            <translation>%1 dispositivos</translation>
+        </message>
+    </context>
+</TS>

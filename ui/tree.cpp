@@ -1,0 +1,227 @@
+#include "morvane.h"
+
+#include "model/project.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QIcon>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+void Morvane::createTreeInterface()
+{
+    houseTree = new QTreeWidget;
+    houseTree->setMinimumSize(277, 100);
+    houseTree->setMaximumSize(277, 2500);
+    houseTree->setBaseSize(275, 2500);
+    houseTree->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    houseTree->setFrameShape(QFrame::Box);
+    houseTree->setFrameShadow(QFrame::Plain);
+    houseTree->setHeaderHidden(false);
+    houseTree->setHeaderLabels(QStringList(tr("Sin título")));
+    houseTree->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    connect(houseTree->header(), &QHeaderView::sectionDoubleClicked, this,
+            &Morvane::on_treeHeader_clicked);
+    houseTree->setStyleSheet(QStringLiteral(
+        "QTreeWidget {border-radius: 0px; border-right: 1px solid rgb(100,100,100); "
+        "background-image: url(:/new/resources/Fonts/logo_tree10.png); background-repeat: no-repeat; "
+        "background-position: bottom left; background-attachment: fixed; color: black; "
+        "background-color: rgb(226,231,235);} QTreeWidget:focus {}"));
+    connect(houseTree, &QTreeWidget::itemSelectionChanged, this,
+            &Morvane::on_houseTree_itemSelectionChanged);
+    houseTree->header()->setStyleSheet(QStringLiteral(
+        "QHeaderView::section {color: black; text-align: center; padding-left: 22px; "
+        "border: 0px solid rgb(100,100,100,125); background-color: rgb(196,201,205); height: 25px;}"));
+
+    auto commandButton = [](const QString &text) {
+        auto *button = new QPushButton(text);
+        button->setMinimumSize(130, 25);
+        return button;
+    };
+    addroomButton = commandButton(tr("&Añadir"));
+    delroomButton = commandButton(tr("&Eliminar"));
+    adddevButton = commandButton(tr("Añadi&r"));
+    deldevButton = commandButton(tr("E&liminar"));
+    copyButton = commandButton(tr("&Copiar"));
+    copyButton->setEnabled(false);
+    replicateRoomButton = commandButton(tr("&Duplicar"));
+    replicateRoomButton->setEnabled(false);
+    connect(addroomButton, &QPushButton::clicked, this, &Morvane::on_addroomButton_clicked);
+    connect(delroomButton, &QPushButton::clicked, this, &Morvane::on_delroomButton_clicked);
+    connect(adddevButton, &QPushButton::clicked, this, &Morvane::on_adddevButton_clicked);
+    connect(deldevButton, &QPushButton::clicked, this, &Morvane::on_deldevButton_clicked);
+    connect(copyButton, &QPushButton::clicked, this, &Morvane::on_copyButton_clicked);
+    connect(replicateRoomButton, &QPushButton::clicked, this,
+            &Morvane::on_replicateRoomButton_clicked);
+
+    roomButtonsLayout = new QVBoxLayout;
+    roomButtonsLayout->addWidget(addroomButton);
+    roomButtonsLayout->addWidget(delroomButton);
+    roomButtonsLayout->addWidget(replicateRoomButton);
+    roomButtonsLayout->setContentsMargins(20, 0, 20, 0);
+    deviceButtonsLayout = new QVBoxLayout;
+    deviceButtonsLayout->addWidget(adddevButton);
+    deviceButtonsLayout->addWidget(deldevButton);
+    deviceButtonsLayout->addWidget(copyButton);
+    deviceButtonsLayout->setContentsMargins(20, 0, 20, 0);
+
+    deviceCountLabel = new QLabel;
+    deviceCountLabel->setStyleSheet(QStringLiteral("QLabel {color: black; background-color: transparent;}"));
+    deviceCountLabel->setFixedSize(90, 20);
+    deviceCountLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    deviceCountLabel->setText(tr("0 dispositivos"));
+    deviceCountLayout = new QHBoxLayout;
+    deviceCountLayout->setContentsMargins(13, 0, 0, 0);
+    deviceCountLayout->addWidget(deviceCountLabel, 0, Qt::AlignLeft | Qt::AlignVCenter);
+
+    treeLayout = new QVBoxLayout;
+    treeLayout->setContentsMargins(0, 0, 0, 0);
+    treeLayout->setSpacing(5);
+    treeLayout->addWidget(houseTree, 0, Qt::AlignLeft);
+}
+
+void Morvane::refresh_numDev()
+{
+    qsizetype total = 0;
+    for (const room_type &room : std::as_const(house))
+        total += room.devices.size();
+    deviceCountLabel->setText(total == 1 ? tr("%1 dispositivo").arg(total)
+                                         : tr("%1 dispositivos").arg(total));
+}
+
+void Morvane::refreshRoomTree()
+{
+    // The counters bound the walk, never past the lists themselves.
+    const int rooms = std::min<qsizetype>(numRooms, house.size());
+    for (int r = 0; r < rooms; ++r) {
+        const room_type &room = house.at(r);
+        auto *roomItem = new QTreeWidgetItem(houseTree, QStringList(room.name));
+        houseTree->setCurrentItem(roomItem);
+        const int devices = std::min<qsizetype>(house.at(r).numDev, house.at(r).devices.size());
+        for (int j = 0; j < devices; ++j)
+            new QTreeWidgetItem(roomItem, QStringList(house.at(r).devices.at(j).name));
+    }
+}
+
+void Morvane::on_expandButton_clicked()
+{
+    houseTree->expandAll();
+}
+
+void Morvane::on_collapseButton_clicked()
+{
+    houseTree->collapseAll();
+}
+
+void Morvane::setMoveButtons(int index, int count)
+{
+    upButton->setEnabled(index > 0);
+    downButton->setEnabled(index < count - 1);
+}
+
+void Morvane::showInformationForNoSingleItem(int selectedCount)
+{
+    currentDevice = -1;
+    currentRoom = -1;
+    if (panelMode == 0 || panelMode == 1) {
+        retireShownPanel();
+        cleanInfo();
+        detailLayout->addWidget(infoGroupBox);
+    }
+    if (selectedCount > 1) {
+        const QList<QTreeWidgetItem *> selected = houseTree->selectedItems();
+        for (QTreeWidgetItem *item : selected) {
+            onlyDevicesSelected = 1;
+            if (houseTree->indexOfTopLevelItem(item) >= 0) {
+                onlyDevicesSelected = 0;
+                copyButton->setEnabled(false);
+                break;
+            }
+        }
+        if (onlyDevicesSelected == 1)
+            copyButton->setEnabled(true);
+    }
+    upButton->setEnabled(false);
+    downButton->setEnabled(false);
+    replicateRoomButton->setEnabled(false);
+    panelMode = 2;
+}
+
+void Morvane::on_houseTree_itemSelectionChanged()
+{
+    onlyDevicesSelected = 0;
+    const QList<QTreeWidgetItem *> selected = houseTree->selectedItems();
+    if (selected.size() != 1 || deletingRooms == 1) {
+        showInformationForNoSingleItem(selected.size());
+        return;
+    }
+
+    QTreeWidgetItem *item = selected.first();
+    const int roomIndex = houseTree->indexOfTopLevelItem(item);
+    if (roomIndex >= 0) {
+        if (roomIndex >= house.size()) {
+            // Tree and model out of step: show nothing of a room that is not there.
+            showInformationForNoSingleItem(0);
+            return;
+        }
+        currentRoom = roomIndex;
+        replicateRoomButton->setEnabled(true);
+        currentDevice = -1;
+        copyButton->setEnabled(false);
+        if (panelMode == 0 || panelMode == 2) {
+            retireShownPanel();
+            createRoomEditLayout();
+            detailLayout->addWidget(roomEditor);
+        }
+        panelMode = 1;
+        for (QWidget *w : std::initializer_list<QWidget *>{ rcolorEdit, imageButton, rnameEdit,
+                                                            pinEdit, secureCheck, previewButton }) {
+            if (w)
+                w->setEnabled(true);
+        }
+        refreshRoomEditFields();
+        if (previewButton) {
+            const room_type &room = house.at(currentRoom);
+            previewButton->setStyleSheet(
+                QStringLiteral("border: transparent; background-image: url(:/new/resources/Fonts/%1BIG.png); "
+                               "background-repeat: no-repeat; background-position: center center")
+                    .arg(room.color));
+            QIcon icon;
+            icon.addFile(QStringLiteral(":/new/room_icons/Fonts/Room/%1.png").arg(room.image),
+                         QSize(96, 96));
+            previewButton->setIcon(icon);
+        }
+        setMoveButtons(currentRoom, numRooms);
+        return;
+    }
+
+    QTreeWidgetItem *parentItem = item->parent();
+    const int r = parentItem ? houseTree->indexOfTopLevelItem(parentItem) : -1;
+    const int j = parentItem ? parentItem->indexOfChild(item) : -1;
+    if (r < 0 || r >= house.size() || j < 0 || j >= house.at(r).devices.size()) {
+        showInformationForNoSingleItem(0);
+        return;
+    }
+    currentRoom = r;
+    currentDevice = j;
+    copyButton->setEnabled(true);
+    retireShownPanel();
+    createDeviceEditLayout();
+    detailLayout->addWidget(deviceEditor);
+    panelMode = 0;
+    for (QWidget *w : std::initializer_list<QWidget *>{ dtypeEdit, dtypefamilyEdit, dnameEdit }) {
+        if (w)
+            w->setEnabled(true);
+    }
+    setMoveButtons(currentDevice, house.at(currentRoom).numDev);
+    refreshDeviceEditFields();
+}

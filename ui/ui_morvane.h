@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QMainWindow>
+#include <QWidget>
+
+// The window's form: size limits, font, icon, central widget and title.
+class Ui_Morvane
+{
+public:
+    QWidget *centralWidget = nullptr;
+
+    void setupUi(QMainWindow *window);
+    void retranslateUi(QMainWindow *window);
+};
+
+namespace Ui {
+class Morvane : public Ui_Morvane
+{
+};
+} // namespace Ui
