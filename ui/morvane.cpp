@@ -255,7 +255,7 @@ void Morvane::cleanInfo()
                                 : tr("Pulse el botón Añadir para agregar habitacions y dispositivos"));
     hint->setObjectName(QStringLiteral("infoHintLabel"));
     hint->setStyleSheet(QStringLiteral(
-        "QLabel {border: 1px solid rgb(175,175,175,100); border-radius: 5px; margin: 5px; padding: 15px}"));
+        "QLabel {border: 1px solid rgba(175,175,175,100); border-radius: 5px; margin: 5px; padding: 15px}"));
     auto *layout = new QHBoxLayout;
     layout->addWidget(hint, 0, Qt::AlignCenter);
 
@@ -267,7 +267,7 @@ void Morvane::cleanInfo()
     infoGroupBox->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     infoGroupBox->setStyleSheet(QStringLiteral(
         "QGroupBox {background-image: url(:/new/resources/Fonts/texture.png); "
-        "border: 0px solid rgb(100,100,100,125); border-radius: 0px; margin-top: 0ex; "
+        "border: 0px solid rgba(100,100,100,125); border-radius: 0px; margin-top: 0ex; "
         "background-repeat: no-repeat; background-position: top left; background-attachment: fixed;} "
         "QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top left; padding: 0 0px; "
         "background: transparent; color: rgb(175,175,175);} QLabel {color: rgb(175,175,175);}"));

@@ -40,7 +40,7 @@ void Morvane::createTreeInterface()
             &Morvane::on_houseTree_itemSelectionChanged);
     houseTree->header()->setStyleSheet(QStringLiteral(
         "QHeaderView::section {color: black; text-align: center; padding-left: 22px; "
-        "border: 0px solid rgb(100,100,100,125); background-color: rgb(196,201,205); height: 25px;}"));
+        "border: 0px solid rgba(100,100,100,125); background-color: rgb(196,201,205); height: 25px;}"));
 
     auto commandButton = [](const QString &text) {
         auto *button = new QPushButton(text);

@@ -123,6 +123,38 @@ QString modelAndTreeMismatch(const QTreeWidget *tree)
     return QString();
 }
 
+room_type makeRoom(const QString &name, const QStringList &deviceNames)
+{
+    room_type room;
+    room.name = name;
+    room.color = QStringLiteral("Red");
+    room.image = QStringLiteral("Bathroom");
+    for (const QString &deviceName : deviceNames) {
+        dev_type device;
+        device.name = deviceName;
+        device.type = catalogue::typeName(catalogue::Light);
+        device.family = catalogue::familyName(catalogue::Lights);
+        room.devices << device;
+    }
+    room.numDev = room.devNameCounter = int(room.devices.size());
+    return room;
+}
+
+void loadHouse(Morvane *window, const QList<room_type> &rooms)
+{
+    house = rooms;
+    numRooms = int(rooms.size());
+    roomNameCounter = numRooms;
+    callSlot(window, "refreshRoomTree");
+    callSlot(window, "refresh_numDev");
+}
+
+void callSlot(Morvane *window, const char *slot)
+{
+    if (!QMetaObject::invokeMethod(window, slot, Qt::DirectConnection))
+        qFatal("no slot %s", slot);
+}
+
 Morvane *newWindow()
 {
     resetProjectModel();

@@ -72,4 +72,14 @@ QString modelAndTreeMismatch(const QTreeWidget *tree);
 // Builds a new main window on a fresh model.
 Morvane *newWindow();
 
+// A room with plain devices of the given names (type "Luz simple").
+room_type makeRoom(const QString &name, const QStringList &deviceNames = {});
+
+// Puts the rooms into the model and shows them in the window's tree, as an
+// import does (counters follow the rooms).
+void loadHouse(Morvane *window, const QList<room_type> &rooms);
+
+// Calls a slot of the window by name (the slots are private).
+void callSlot(Morvane *window, const char *slot);
+
 } // namespace testsupport

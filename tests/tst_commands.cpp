@@ -1,0 +1,260 @@
+// Project commands: "&Nuevo", the project-name dialog, the close prompt, "&Info".
+#include "model/project.h"
+#include "model/settings.h"
+#include "support/testsupport.h"
+#include "ui/morvane.h"
+#include "ui/seams.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDialog>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QUrl>
+#include <QtTest>
+
+using testsupport::makeRoom;
+using testsupport::MessageBoxAnswers;
+
+class TestCommands : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void newCancelled();
+    void newConfirmedWithDevicePanel();
+    void newThenCancelNameDialog();
+    void renameFromHeader();
+    void deleteAllKeepsInformationPanel();
+    void closePrompt_data();
+    void closePrompt();
+    void infoOpensDownloadPage_data();
+    void infoOpensDownloadPage();
+    void defaultPasswordSetting();
+
+private:
+    QDialog *nameDialog() const;
+    QPoint centralCentre() const;
+    QPushButton *button(const char *name) const { return window->findChild<QPushButton *>(name); }
+
+    Morvane *window = nullptr;
+    QTreeWidget *tree = nullptr;
+};
+
+void TestCommands::initTestCase()
+{
+    testsupport::useTemporarySettings();
+}
+
+void TestCommands::init()
+{
+    window = testsupport::newWindow();
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    tree = window->findChild<QTreeWidget *>("houseTree");
+    testsupport::loadHouse(window, { makeRoom("Salón", { "Techo", "Lámpara" }), makeRoom("Cocina") });
+    tree->setHeaderLabels({ "Casa Pérez" });
+    intWeb = QStringLiteral("www.integrador.es");
+}
+
+void TestCommands::cleanup()
+{
+    if (QDialog *dialog = nameDialog())
+        delete dialog;
+    delete window;
+    window = nullptr;
+}
+
+QDialog *TestCommands::nameDialog() const
+{
+    testsupport::flushDeferredDeletes();
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        if (w->objectName() == QLatin1String("projectNameDialog"))
+            return static_cast<QDialog *>(w);
+    }
+    return nullptr;
+}
+
+QPoint TestCommands::centralCentre() const
+{
+    const QWidget *central = window->centralWidget();
+    return QRect(central->mapToGlobal(QPoint(0, 0)), central->frameGeometry().size()).center();
+}
+
+void TestCommands::newCancelled()
+{
+    const QList<room_type> before = house;
+    MessageBoxAnswers answers({ "Cancelar" });
+    QTest::mouseClick(button("mainmenuButton"), Qt::LeftButton);
+
+    QCOMPARE(answers.shown.size(), 1);
+    const testsupport::ShownBox &box = answers.shown.first();
+    QCOMPARE(box.text, QStringLiteral("Si sigue los datos de la configuración actual se borrarán."));
+    QCOMPARE(box.informativeText, QStringLiteral("Que desea hacer?"));
+    QCOMPARE(box.buttons, QStringList({ "Nuevo", "Cancelar" }));
+    QCOMPARE(box.defaultButton, QStringLiteral("Nuevo"));
+    QCOMPARE(box.icon, int(QMessageBox::Warning));
+    // A never-shown box is 640 x 480: its corner lands 169 left of and 79 above the centre.
+    QCOMPARE(box.size, QSize(640, 480));
+    QCOMPARE(box.position, centralCentre() - QPoint(169, 79));
+
+    QVERIFY(house == before);
+    QCOMPARE(tree->headerItem()->text(0), QStringLiteral("Casa Pérez"));
+    QVERIFY(testsupport::modelAndTreeMismatch(tree).isEmpty());
+    QVERIFY(!nameDialog());
+}
+
+void TestCommands::newConfirmedWithDevicePanel()
+{
+    tree->setCurrentItem(tree->topLevelItem(0)->child(1));
+    QCOMPARE(panelMode, 0);
+    MessageBoxAnswers answers({ "Nuevo" });
+    QTest::mouseClick(button("mainmenuButton"), Qt::LeftButton);
+
+    QVERIFY(house.isEmpty());
+    QCOMPARE(numRooms, 0);
+    QCOMPARE(roomNameCounter, 0);
+    QCOMPARE(currentRoom, -1);
+    QCOMPARE(currentDevice, -1);
+    QCOMPARE(panelMode, 2);
+    QCOMPARE(tree->topLevelItemCount(), 0);
+    QCOMPARE(tree->headerItem()->text(0), QStringLiteral("Sin título"));
+    QCOMPARE(window->findChild<QLabel *>("deviceCountLabel")->text(), QStringLiteral("0 dispositivos"));
+    QCOMPARE(window->findChild<QLabel *>("infoHintLabel")->text(),
+             QStringLiteral("Pulse el botón Añadir para agregar habitacions y dispositivos"));
+    QCOMPARE(intWeb, QStringLiteral("www.integrador.es"));
+
+    QDialog *dialog = nameDialog();
+    QVERIFY(dialog);
+    QVERIFY(dialog->isVisible());
+    QVERIFY(dialog->isModal());
+    QCOMPARE(dialog->windowTitle(), QStringLiteral("Editar nombre del proyecto"));
+    QCOMPARE(dialog->size(), QSize(375, 80));
+    QCOMPARE(dialog->pos(), centralCentre() - QPoint(187, 39));
+    QCOMPARE(dialog->findChild<QLineEdit *>("projectNameEdit")->text(), QStringLiteral("Sin título"));
+}
+
+void TestCommands::newThenCancelNameDialog()
+{
+    MessageBoxAnswers answers({ "Nuevo" });
+    QTest::mouseClick(button("mainmenuButton"), Qt::LeftButton);
+    QDialog *dialog = nameDialog();
+    QVERIFY(dialog);
+    QPointer<QDialog> guard = dialog;
+    QTest::mouseClick(dialog->findChild<QPushButton *>("cancelNameButton"), Qt::LeftButton);
+    QVERIFY(!nameDialog());
+    QVERIFY(guard.isNull());
+    QVERIFY(house.isEmpty());
+    QCOMPARE(tree->headerItem()->text(0), QStringLiteral("Sin título"));
+}
+
+void TestCommands::renameFromHeader()
+{
+    const QList<room_type> before = house;
+    QHeaderView *header = tree->header();
+    const QPoint middle(header->sectionPosition(0) + 10, header->height() / 2);
+    QTest::mousePress(header->viewport(), Qt::LeftButton, {}, middle);
+    QTest::mouseRelease(header->viewport(), Qt::LeftButton, {}, middle);
+    QTest::mouseDClick(header->viewport(), Qt::LeftButton, {}, middle);
+
+    QDialog *dialog = nameDialog();
+    QVERIFY(dialog);
+    auto *edit = dialog->findChild<QLineEdit *>("projectNameEdit");
+    auto *accept = dialog->findChild<QPushButton *>("saveNameButton");
+    QCOMPARE(edit->text(), QStringLiteral("Casa Pérez"));
+    QVERIFY(accept->isEnabled());
+
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    QVERIFY(!accept->isEnabled());
+    QTest::keyClicks(edit, QStringLiteral("Casa"));
+    QVERIFY(accept->isEnabled());
+    QTest::mouseClick(accept, Qt::LeftButton);
+
+    QCOMPARE(tree->headerItem()->text(0), QStringLiteral("Casa"));
+    QVERIFY(!nameDialog());
+    QVERIFY(house == before);
+    QVERIFY(testsupport::modelAndTreeMismatch(tree).isEmpty());
+}
+
+void TestCommands::deleteAllKeepsInformationPanel()
+{
+    tree->clearSelection();
+    testsupport::flushDeferredDeletes();
+    QCOMPARE(panelMode, 2);
+    testsupport::callSlot(window, "deleteAll");
+    // Nothing was selected: the panel and its old hint stay.
+    QCOMPARE(window->findChild<QLabel *>("infoHintLabel")->text(),
+             QStringLiteral("Seleccione una habitación o dispositivo para ver sus características"));
+    QVERIFY(house.isEmpty());
+    QCOMPARE(tree->headerItem()->text(0), QStringLiteral("Sin título"));
+    QCOMPARE(intWeb, QStringLiteral("www.integrador.es"));
+}
+
+void TestCommands::closePrompt_data()
+{
+    QTest::addColumn<QStringList>("answer");
+    QTest::addColumn<bool>("closes");
+    QTest::addRow("Salir") << QStringList{ "Salir" } << true;
+    QTest::addRow("Cancelar") << QStringList{ "Cancelar" } << false;
+    QTest::addRow("Escape") << QStringList{} << false;
+}
+
+void TestCommands::closePrompt()
+{
+    QFETCH(QStringList, answer);
+    QFETCH(bool, closes);
+    const QList<room_type> before = house;
+    MessageBoxAnswers answers(answer);
+    QCOMPARE(window->close(), closes);
+    QCOMPARE(window->isVisible(), !closes);
+    QCOMPARE(answers.shown.size(), 1);
+    QCOMPARE(answers.shown.first().text, QStringLiteral("Si sigue los cambios no guardados se perderán."));
+    QCOMPARE(answers.shown.first().buttons, QStringList({ "Salir", "Cancelar" }));
+    QCOMPARE(answers.shown.first().defaultButton, QStringLiteral("Cancelar"));
+    QVERIFY(house == before);
+}
+
+void TestCommands::infoOpensDownloadPage_data()
+{
+    QTest::addColumn<QString>("setting");  // null: the built-in default
+    QTest::addColumn<QString>("opened");   // null: nothing opened
+    QTest::addRow("default") << QString() << "https://www.example.com/downloads";
+    QTest::addRow("http setting") << "http://intranet.local/downloads" << "http://intranet.local/downloads";
+    QTest::addRow("local file") << "file:///etc/passwd" << QString();
+    QTest::addRow("script") << "javascript:alert(1)" << QString();
+    QTest::addRow("no host") << "https:///downloads" << QString();
+}
+
+void TestCommands::infoOpensDownloadPage()
+{
+    QFETCH(QString, setting);
+    QFETCH(QString, opened);
+    settings::setDownloadPage(setting.isNull() ? settings::defaultDownloadPage() : setting);
+    QStringList urls;
+    seams::setUrlOpener([&urls](const QUrl &url) {
+        urls << url.toString();
+        return true;
+    });
+    auto restore = qScopeGuard([] { seams::setUrlOpener({}); });
+    QTest::mouseClick(button("infoButton"), Qt::LeftButton);
+    QCOMPARE(urls, opened.isNull() ? QStringList() : QStringList{ opened });
+}
+
+void TestCommands::defaultPasswordSetting()
+{
+    QCOMPARE(settings::defaultPassword(), QStringLiteral("5826"));
+    settings::setDefaultPassword(QStringLiteral("0420"));
+    QCOMPARE(settings::defaultPassword(), QStringLiteral("0420"));
+    settings::setDefaultPassword(QStringLiteral("5826"));
+}
+
+QTEST_MAIN(TestCommands)
+#include "tst_commands.moc"

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "symbols.h"
+
+#include <QColor>
+#include <QImage>
+#include <QSize>
+
+// Each renderer draws one kind of picture at the size it is given; the table
+// in main.cpp decides names, sizes and contents.
+
+// Window chrome
+QImage renderLogo(QSize size);
+QImage renderWatermark(QSize size, QColor ink);
+QImage renderTexture(QSize size, int period);
+// The top bar (barHeight rows) with the column header strip under it.
+QImage renderTopBar(QSize size, int barHeight);
+QImage renderBottomBar(QSize size);
+QImage renderSectionHeader(QSize size);
+QImage renderTransparent(QSize size);
+
+// A toolbar glyph on a transparent ground; pressed draws it sunk and tinted.
+QImage renderButton(QSize size, const Symbol &symbol, bool pressed);
+
+// A device-type picture: a rounded tile holding the symbol (with an optional
+// badge glyph at its corner) and a band in the same accent colour beside it.
+enum class GlyphFill { White, Spectrum };
+struct DevicePictureStyle
+{
+    QColor accent;
+    Symbol symbol;
+    Symbol badge;
+    GlyphFill fill = GlyphFill::White;
+};
+QImage renderDevicePicture(QSize size, const DevicePictureStyle &style);
