@@ -50,7 +50,7 @@ struct DevicePicture
 const DevicePicture devicePictures[] = {
     { "light.png", Family::Lights, glyph::lightbulb },
     { "dimmer.png", Family::Lights, glyph::lightbulb, glyph::brightnessMedium },
-    { "rgb.png", Family::Lights, glyph::lightbulb, glyph::palette, GlyphFill::Spectrum },
+    { "rgb.png", Family::Lights, glyph::lightbulb, glyph::palette, GlyphFill::Rainbow },
     { "onoff.png", Family::GenericControls, glyph::toggleOn },
     { "generic 1 byte.png", Family::GenericControls, glyph::pin },
     { "blind.png", Family::Blinds, glyph::rollerShades },

@@ -296,7 +296,7 @@ QImage renderButton(QSize size, const Symbol &symbol, bool pressed)
         painter.fillPath(path, verticalGradient(box.top(), box.bottom(), QColor(0, 122, 150), QColor(0, 78, 112)));
     } else {
         const QPainterPath path = symbolPath(symbol, box);
-        drawShadow(painter, path, QPointF(0, 1.2), 1, QColor(20, 30, 45, 95));
+        drawShadow(painter, path, QPointF(0, 1.2), 1, QColor(20, 30, 45, 80));
         painter.fillPath(path, verticalGradient(box.top(), box.bottom(), QColor(78, 92, 110), QColor(40, 50, 64)));
     }
     return image;
@@ -361,14 +361,14 @@ QImage renderDevicePicture(QSize size, const DevicePictureStyle &style)
                                 : tile.adjusted(inset * 0.55, inset, -inset * 1.45, -inset);
     const QPainterPath glyph = symbolPath(style.symbol, glyphBox);
     drawShadow(painter, glyph, QPointF(0, 1), 1, withAlpha(accent.darker(250), 150));
-    if (style.fill == GlyphFill::Spectrum) {
-        QConicalGradient spectrum(glyphBox.center(), 90);
+    if (style.fill == GlyphFill::Rainbow) {
+        QConicalGradient rainbow(glyphBox.center(), 90);
         const QColor hues[] = { QColor(255, 70, 70), QColor(255, 220, 60), QColor(80, 220, 90),
                                 QColor(60, 190, 255), QColor(150, 90, 255), QColor(255, 80, 200),
                                 QColor(255, 70, 70) };
         for (int i = 0; i < 7; ++i)
-            spectrum.setColorAt(i / 6.0, hues[i]);
-        painter.fillPath(glyph, spectrum);
+            rainbow.setColorAt(i / 6.0, hues[i]);
+        painter.fillPath(glyph, rainbow);
         painter.setPen(QPen(QColor(255, 255, 255, 200), 1.2));
         painter.setBrush(Qt::NoBrush);
         painter.drawPath(glyph);

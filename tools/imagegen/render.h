@@ -24,7 +24,7 @@ QImage renderButton(QSize size, const Symbol &symbol, bool pressed);
 
 // A device-type picture: a rounded tile holding the symbol (with an optional
 // badge glyph at its corner) and a band in the same accent colour beside it.
-enum class GlyphFill { White, Spectrum };
+enum class GlyphFill { White, Rainbow };
 struct DevicePictureStyle
 {
     QColor accent;

@@ -66,6 +66,6 @@ constexpr Symbol house = drawn(houseMark);
 // *error, when a font file is missing or unreadable.
 bool loadIconFonts(QString *error);
 
-// The outline of the symbol, scaled with its aspect kept so that its ink just
+// The outline of the symbol, scaled in proportion so that its ink just
 // fits box, and centred in box. Stops the program when a font lacks the glyph.
 QPainterPath symbolPath(const Symbol &symbol, const QRectF &box);
