@@ -205,6 +205,8 @@ private:
     void placeDialog(QDialog *dialog) const;
     void placeMessageBox(QMessageBox &box) const;
     void prepareDialog(QDialog *dialog) const;
+    // A failed save or import: a warning naming the file, with the reason.
+    void showWarning(const QString &text, const QString &reason);
 
     void nameWidgets();
 

@@ -1,0 +1,67 @@
+#include "morvane.h"
+
+#include "io/configwriter.h"
+#include "model/project.h"
+#include "seams.h"
+
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTreeWidget>
+
+// "&Exportar": the save dialog and the view here, the file format in io/.
+
+void Morvane::on_makefileButton_clicked()
+{
+    createPlistFile();
+}
+
+QString Morvane::createPlistFile()
+{
+    const QString proposed = houseTree->headerItem()->text(0);
+    const QString fileName = seams::askSaveFileName(this, tr("Guardar Configuración"), proposed,
+                                                    tr("Config files (*.cfg)"));
+    if (fileName.isEmpty())
+        return QStringLiteral("0");
+
+    houseTree->setHeaderLabels(QStringList(configwriter::projectNameFromSavePath(fileName)));
+
+    const QString page = intWeb.isEmpty() ? QStringLiteral("morvane") : intWeb;
+    QString error;
+    if (!configwriter::saveConfiguration(fileName, house, numRooms, page, &error)) {
+        showWarning(tr("No se ha podido guardar la configuración en %1.").arg(fileName), error);
+        return QStringLiteral("NO_FILE");
+    }
+    // The page written stands in the project from now on, as the file says.
+    intWeb = page;
+    return fileName;
+}
+
+void Morvane::writePlistDependingonType(QXmlStreamWriter &writer, dev_type device)
+{
+    configwriter::writeDevicePairs(writer, std::move(device));
+}
+
+void Morvane::encryptPlist(QString)
+{
+    // Nothing is enciphered; this no longer opens (and so no longer empties)
+    // the file it is given.
+}
+
+void Morvane::decryptPlist()
+{
+}
+
+void Morvane::generateLogPreview(QString)
+{
+}
+
+void Morvane::showWarning(const QString &text, const QString &reason)
+{
+    QMessageBox box;
+    box.setIcon(QMessageBox::Warning);
+    box.setText(text);
+    box.setInformativeText(reason);
+    box.addButton(tr("Aceptar"), QMessageBox::AcceptRole);
+    placeMessageBox(box);
+    seams::runMessageBox(box);
+}

@@ -1,0 +1,14 @@
+#include "morvane.h"
+
+void Morvane::on_modifyhouseButton_clicked()
+{
+}
+
+void Morvane::openFile()
+{
+}
+
+QList<dev_type> Morvane::addDevices(QXmlStreamReader &)
+{
+    return {};
+}
