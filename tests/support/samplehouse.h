@@ -21,6 +21,8 @@ QList<room_type> sampleHouse(int rooms, int devicesPerRoom);
 
 // The fields of dev_type that a device of the given type writes to the file
 // and reads back, as member pointers (plain fields) and mm indices.
+// `name` and `type` are among them (the type comes back as the translated
+// display name); `family` is not written, the reader derives it.
 struct WrittenFields
 {
     QList<QString dev_type::*> fields;

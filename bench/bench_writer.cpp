@@ -1,0 +1,214 @@
+// Times the configuration writer against a bare QXmlStreamWriter pass over
+// the same elements and against Python's plistlib, for a house of 100 x 100
+// devices and one four times as large.
+
+#include "io/configwriter.h"
+#include "support/samplehouse.h"
+
+#include <QBuffer>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QXmlStreamReader>
+#include <QXmlStreamWriter>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <limits>
+#include <vector>
+
+namespace {
+
+constexpr int runs = 7;
+
+// One call of the bare pass.
+struct Event
+{
+    enum Kind { StartDocument, Dtd, Start, End, Text } kind;
+    QString name;
+    QString text;   // Text: the element's text; Dtd: the declaration; Start: "version" value
+};
+
+// The elements of a written document, so the bare pass does only the
+// writer's own XML calls.
+std::vector<Event> eventsOf(const QByteArray &document)
+{
+    std::vector<Event> events;
+    QXmlStreamReader r(document);
+    while (!r.atEnd()) {
+        switch (r.readNext()) {
+        case QXmlStreamReader::StartDocument:
+            events.push_back({ Event::StartDocument, {}, {} });
+            break;
+        case QXmlStreamReader::DTD:
+            // The reader hands the declaration over with the line break before it.
+            events.push_back({ Event::Dtd, {}, r.text().trimmed().toString() });
+            break;
+        case QXmlStreamReader::StartElement:
+            if (r.name() == u"key" || r.name() == u"string") {
+                const QString name = r.name().toString();
+                events.push_back({ Event::Text, name, r.readElementText() });
+            } else {
+                events.push_back({ Event::Start, r.name().toString(),
+                                   r.attributes().value(QLatin1String("version")).toString() });
+            }
+            break;
+        case QXmlStreamReader::EndElement:
+            events.push_back({ Event::End, {}, {} });
+            break;
+        default:
+            break;
+        }
+    }
+    if (r.hasError())
+        std::fprintf(stderr, "cannot read the document back: %s\n", qPrintable(r.errorString()));
+    return events;
+}
+
+void replay(QIODevice &device, const std::vector<Event> &events)
+{
+    QXmlStreamWriter w(&device);
+    w.setAutoFormatting(true);
+    w.setAutoFormattingIndent(4);
+    const QString version = QStringLiteral("version");
+    for (const Event &e : events) {
+        switch (e.kind) {
+        case Event::StartDocument:
+            w.writeStartDocument();
+            break;
+        case Event::Dtd:
+            w.writeDTD(e.text);
+            break;
+        case Event::Start:
+            w.writeStartElement(e.name);
+            if (!e.text.isEmpty())
+                w.writeAttribute(version, e.text);
+            break;
+        case Event::End:
+            w.writeEndElement();
+            break;
+        case Event::Text:
+            w.writeTextElement(e.name, e.text);
+            break;
+        }
+    }
+    w.writeEndDocument();
+}
+
+// Best of `runs` passes of `write` into a buffer with reserved capacity.
+double bestSeconds(qsizetype capacity, const std::function<void(QIODevice &)> &write,
+                   QByteArray *output)
+{
+    double best = std::numeric_limits<double>::max();
+    for (int i = 0; i < runs; ++i) {
+        QByteArray bytes;
+        bytes.reserve(capacity);
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        QElapsedTimer timer;
+        timer.start();
+        write(buffer);
+        best = std::min(best, timer.nsecsElapsed() / 1e9);
+        buffer.close();
+        if (i == 0 && output)
+            *output = bytes;
+    }
+    return best;
+}
+
+struct Figures
+{
+    double writer = 0, bare = 0, plistlib = -1;
+    qsizetype size = 0, plistlibSize = 0;
+    int devices = 0;
+};
+
+Figures measure(int rooms, int devicesPerRoom, const QString &python, const QString &scratchDir)
+{
+    Figures f;
+    f.devices = rooms * devicesPerRoom;
+    const QList<room_type> house = sampleHouse(rooms, devicesPerRoom);
+
+    QByteArray document;
+    {
+        QBuffer buffer(&document);
+        buffer.open(QIODevice::WriteOnly);
+        configwriter::writeToDevice(buffer, house, rooms, QStringLiteral("Morvane"));
+    }
+    f.size = document.size();
+    const qsizetype capacity = document.size() + document.size() / 8;
+
+    QByteArray written;
+    f.writer = bestSeconds(capacity, [&](QIODevice &d) {
+        QString error;
+        if (!configwriter::writeToDevice(d, house, rooms, QStringLiteral("Morvane"), &error))
+            std::fprintf(stderr, "writer failed: %s\n", qPrintable(error));
+    }, &written);
+
+    const std::vector<Event> events = eventsOf(document);
+    QByteArray bare;
+    f.bare = bestSeconds(capacity, [&](QIODevice &d) { replay(d, events); }, &bare);
+    if (bare != written)
+        std::fprintf(stderr, "the bare pass wrote a different document (%lld vs %lld bytes)\n",
+                     qlonglong(bare.size()), qlonglong(written.size()));
+
+    if (!python.isEmpty()) {
+        const QString path = scratchDir + QStringLiteral("/house-%1x%2.cfg").arg(rooms).arg(devicesPerRoom);
+        QFile file(path);
+        if (file.open(QIODevice::WriteOnly) && file.write(document) == document.size() && file.flush()) {
+            file.close();
+            QProcess process;
+            process.start(python, { QStringLiteral(MORVANE_BENCH_DIR "/plistlib_dump.py"), path,
+                                    QString::number(runs) });
+            if (process.waitForFinished(600000) && process.exitCode() == 0) {
+                const QList<QByteArray> out = process.readAllStandardOutput().trimmed().split(' ');
+                if (out.size() == 2) {
+                    f.plistlib = out[0].toDouble();
+                    f.plistlibSize = out[1].toLongLong();
+                }
+            } else {
+                std::fprintf(stderr, "plistlib run failed: %s\n",
+                             process.readAllStandardError().constData());
+            }
+        }
+    }
+    return f;
+}
+
+void print(const char *label, const Figures &f)
+{
+    std::printf("%s: %d devices, file %.2f MB (%lld bytes)\n", label, f.devices, f.size / 1e6,
+                qlonglong(f.size));
+    std::printf("  writer      %8.1f ms\n", f.writer * 1e3);
+    std::printf("  bare pass   %8.1f ms   writer / bare     = %.2f\n", f.bare * 1e3, f.writer / f.bare);
+    if (f.plistlib >= 0)
+        std::printf("  plistlib    %8.1f ms   writer / plistlib = %.2f (plistlib output %lld bytes)\n",
+                    f.plistlib * 1e3, f.writer / f.plistlib, qlonglong(f.plistlibSize));
+    else
+        std::printf("  plistlib    not measured\n");
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    const QString python = QStandardPaths::findExecutable(QStringLiteral("python3"));
+    QTemporaryDir scratch;
+
+    const Figures base = measure(100, 100, python, scratch.path());
+    print("100 x 100", base);
+    const Figures large = measure(200, 200, python, scratch.path());
+    print("200 x 200", large);
+
+    std::printf("linearity (time per byte, 4x house / 1x house): writer %.2f, bare %.2f",
+                (large.writer / large.size) / (base.writer / base.size),
+                (large.bare / large.size) / (base.bare / base.size));
+    if (base.plistlib > 0 && large.plistlib > 0)
+        std::printf(", plistlib %.2f", (large.plistlib / large.size) / (base.plistlib / base.size));
+    std::printf("\n");
+    return 0;
+}
