@@ -1,5 +1,7 @@
 #include "io/configreader.h"
+#include "io/configwriter.h"
 #include "model/catalogue.h"
+#include "support/samplehouse.h"
 #include "support/testsupport.h"
 
 #include <QBuffer>
@@ -52,11 +54,10 @@ QString *fieldNamed(dev_type &device, const QString &name)
     return nullptr;
 }
 
-// "field=value" entries; "kind=<type key>" stands for the type and family
-// that the catalogue gives for that key.
-dev_type expectedDevice(const QStringList &entries)
+// Sets "field=value" entries; "kind=<type key>" stands for the type and
+// family that the catalogue gives for that key.
+void assign(dev_type &device, const QStringList &entries)
 {
-    dev_type device;
     for (const QString &entry : entries) {
         const qsizetype eq = entry.indexOf(QLatin1Char('='));
         const QString name = entry.left(eq);
@@ -71,6 +72,12 @@ dev_type expectedDevice(const QStringList &entries)
             qFatal("unknown field in expectation: %s", qPrintable(name));
         *field = value;
     }
+}
+
+dev_type expectedDevice(const QStringList &entries)
+{
+    dev_type device;
+    assign(device, entries);
     return device;
 }
 
@@ -260,6 +267,10 @@ private slots:
     void externalEntityIsNotFetched();
     void largeValue();
     void englishInterface();
+    void writtenHouseReadsBack();
+    void emptyFieldsReadBackEmpty();
+    void goldenFilesRewriteUnchanged_data();
+    void goldenFilesRewriteUnchanged();
     void projectName_data();
     void projectName();
 };
@@ -878,6 +889,73 @@ void tst_Reader::englishInterface()
     QCOMPARE(camera.camp81, QStringLiteral("admin"));
     QCOMPARE(camera.camp8LSB, QString());
     QCOMPARE(catalogue::selectDevType(QStringLiteral("light")), QStringLiteral("Luz simple"));
+}
+
+static QByteArray written(const QList<room_type> &rooms, const QString &intWeb)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (!configwriter::writeToDevice(buffer, rooms, int(rooms.size()), intWeb))
+        qFatal("the writer failed");
+    return bytes;
+}
+
+// What the writer saves comes back field for field, for every type.
+void tst_Reader::writtenHouseReadsBack()
+{
+    const QList<room_type> house = sampleHouse(3, 2 * catalogue::TypeCount);
+    const ReadOutcome outcome = readBytes(written(house, QStringLiteral("www.ejemplo.es")));
+    QVERIFY(outcome.ok);
+    Configuration expected;
+    expected.rooms = house;
+    expected.intWebKeySeen = expected.hasIntWeb = true;
+    expected.intWeb = QStringLiteral("www.ejemplo.es");
+    QCOMPARE(dump(outcome.configuration), dump(expected));
+}
+
+// Fields left empty come back empty, but for the values the writer puts in
+// as real ones (door-phone address and port, colour presets, scene number,
+// range flag, security flag, integrator page).
+void tst_Reader::emptyFieldsReadBackEmpty()
+{
+    room_type room;
+    for (int t = 0; t < catalogue::TypeCount; ++t)
+        room.devices << emptySampleDevice(catalogue::DevType(t));
+    room.numDev = room.devNameCounter = int(room.devices.size());
+    const ReadOutcome outcome = readBytes(written({ room }, QString()));
+    QVERIFY(outcome.ok);
+
+    Configuration expected;
+    expected.rooms = { room };
+    room_type &back = expected.rooms[0];
+    back.isSecure = QStringLiteral("0");
+    assign(back.devices[catalogue::Tkm], { "camp71=192.168.1.201", "camp8MSB=80" });
+    assign(back.devices[catalogue::Rgb], triple("camp7", "0", "0", "255") + triple("camp8", "255", "0", "0"));
+    assign(back.devices[catalogue::KnxScene], { "dres1bitMSB=0" });
+    assign(back.devices[catalogue::ContCelsius], { "d8bitMSB=0" });
+    expected.intWebKeySeen = expected.hasIntWeb = true;
+    expected.intWeb = QStringLiteral("morvane");
+    QCOMPARE(dump(outcome.configuration), dump(expected));
+}
+
+// Reading a saved file and saving it again gives the same bytes.
+void tst_Reader::goldenFilesRewriteUnchanged_data()
+{
+    QTest::addColumn<QString>("file");
+    for (const char *file : { "writer-empty-house.cfg", "writer-all-types.cfg", "writer-all-types-empty.cfg" })
+        QTest::addRow("%s", file) << QString::fromLatin1(file);
+}
+
+void tst_Reader::goldenFilesRewriteUnchanged()
+{
+    QFETCH(QString, file);
+    const QByteArray golden = fixture(file);
+    const ReadOutcome outcome = readBytes(golden);
+    QVERIFY(outcome.ok);
+    const Configuration &c = outcome.configuration;
+    QVERIFY(c.hasIntWeb);
+    QCOMPARE(QString::fromUtf8(written(c.rooms, c.intWeb)), QString::fromUtf8(golden));
 }
 
 void tst_Reader::projectName_data()
