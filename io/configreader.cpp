@@ -53,11 +53,11 @@ void splitInto(dev_type &device, TripleId id, const QString &value)
                              .toString();
 }
 
-void put(dev_type &device, const Destination &destination, const QString &value)
+void put(dev_type &device, const Destination &destination, QString value)
 {
     switch (destination.put) {
     case Put::Whole:
-        destination.target.of(device) = value;
+        destination.target.of(device) = std::move(value);
         break;
     case Put::Split:
         splitInto(device, destination.triple, value);
@@ -84,13 +84,13 @@ void resolveType(DeviceState &state, const QString &value)
 {
     bool merged = false;
     for (int i = 0; i < mergedKeyCount; ++i)
-        merged = merged || value == QLatin1String(mergedKeys[i].exportKey);
+        merged = merged || value == mergedKeys[i].exportKey;
     QString type = merged ? value : catalogue::selectDevType(value);
     // Two types share each merged key; the variant key says which one.
     for (int i = 0; i < mergedKeyCount; ++i) {
         const MergedKey &m = mergedKeys[i];
-        if (type == QLatin1String(m.exportKey)) {
-            const bool selected = state.saved[m.consults] == QLatin1String(m.selecting);
+        if (type == m.exportKey) {
+            const bool selected = state.saved[m.consults] == m.selecting;
             type = catalogue::selectDevType(QLatin1String(selected ? m.selectedKey : m.otherKey));
         }
     }
@@ -110,25 +110,25 @@ void resolveLate(DeviceState &state, Saved key)
     for (int i = 0; i < lateResolutionCount; ++i) {
         const LateResolution &rule = lateResolutions[i];
         if (rule.key == key && catalogue::named(state.types, rule.from)
-            && state.saved[key] == QLatin1String(rule.selecting)) {
+            && state.saved[key] == rule.selecting) {
             state.setType(catalogue::selectDevType(QLatin1String(rule.toKey)));
         }
     }
 }
 
-void applyKey(DeviceState &state, const KeyRow &row, const QString &value)
+void applyKey(DeviceState &state, const KeyRow &row, QString &&value)
 {
     switch (row.action) {
     case Action::Store:
-        put(state.device, row.destination, value);
+        put(state.device, row.destination, std::move(value));
         break;
     case Action::Save:
-        state.saved[row.saved] = value;
+        state.saved[row.saved] = std::move(value);
         route(state, row.saved, AnyType);
         resolveLate(state, row.saved);
         break;
     case Action::Type:
-        resolveType(state, value);
+        resolveType(state, std::move(value));
         break;
     }
 }
@@ -142,9 +142,8 @@ void reversePlaceholders(DeviceState &state)
         if (step.types != AnyType && !(step.types & state.types))
             continue;
         const AddressTriple &triple = addressTriples[step.triple];
-        if (device.*triple.main == QLatin1String(step.main)
-            && device.*triple.middle == QLatin1String(step.middle)
-            && device.*triple.sub == QLatin1String(step.sub)) {
+        if (device.*triple.main == step.main && device.*triple.middle == step.middle
+            && device.*triple.sub == step.sub) {
             (device.*triple.main).clear();
             (device.*triple.middle).clear();
             (device.*triple.sub).clear();
@@ -156,7 +155,7 @@ void reversePlaceholders(DeviceState &state)
             continue;
         for (int f = 0; f < step.count; ++f) {
             QString &text = step.fields[f].of(device);
-            if (text == QLatin1String(step.placeholder))
+            if (text == step.placeholder)
                 text.clear();
         }
     }
@@ -166,14 +165,20 @@ void reversePlaceholders(DeviceState &state)
 // the reader on its end tag. Like QXmlStreamReader::readElementText(), but an
 // entity reference that the reader could not resolve (an undeclared entity
 // under an external document type) fails the read instead of silently
-// vanishing from the value.
+// vanishing from the value. A null `text` takes the text in one allocation;
+// any other is a buffer that keeps its capacity from one call to the next.
 bool readText(QXmlStreamReader &reader, QString &text)
 {
-    text.resize(0);
+    const bool fresh = text.isNull();
+    if (!fresh)
+        text.resize(0);
     while (!reader.atEnd()) {
         switch (reader.readNext()) {
         case QXmlStreamReader::Characters:
-            text.append(reader.text());
+            if (fresh && text.isEmpty())
+                text = reader.text().toString();
+            else
+                text.append(reader.text());
             break;
         case QXmlStreamReader::Comment:
         case QXmlStreamReader::ProcessingInstruction:
@@ -265,7 +270,7 @@ constexpr RoomKey roomKeys[] = {
 constexpr int DeviceListId = int(std::size(roomKeys));
 constexpr int IntWebId = DeviceListId + 1;
 
-const QLatin1String noPinPlaceholder("7391");
+constexpr QStringView noPinPlaceholder(u"7391");
 
 // A dictionary of the top array: a room when it holds "deviceList" or a room
 // key, the trailer when it holds "int_web". Each starts from an empty record.
@@ -326,17 +331,16 @@ QList<dev_type> readDeviceList(QXmlStreamReader &reader)
     QList<dev_type> devices;
     if (!reader.isStartElement())
         return devices;
-    const QHash<QString, int> &keys = keyIndex();
     QString keyText;
     readChildren(reader, u"dict", [&] {
         DeviceState state;
-        const auto onKey = [&](const QString &text) { return keys.value(text, -1); };
+        const auto onKey = [](const QString &text) { return findKey(text); };
         const auto onValue = [&](int row) {
             QString value;
             if (reader.name() != u"string")
                 reader.skipCurrentElement();
             else if (readText(reader, value))
-                applyKey(state, keyRows[row], value);
+                applyKey(state, keyRows[row], std::move(value));
         };
         // A dictionary cut short by the end of the input is no device.
         if (!readPairs(reader, keyText, onKey, onValue))

@@ -110,16 +110,47 @@ const KeyRow keyRows[] = {
 static_assert(std::size(keyRows) == 101);
 const int keyRowCount = int(std::size(keyRows));
 
-const QHash<QString, int> &keyIndex()
+namespace {
+
+// Every key of every device is looked up, so the lookup is a small open
+// addressing table on a cheap hash rather than a QHash, whose string hash
+// costs more than the rest of handling a pair.
+constexpr int KeySlots = 256;  // a power of two, well above the key count
+
+quint32 keyHash(QStringView text)
 {
-    static const QHash<QString, int> index = [] {
-        QHash<QString, int> h;
-        h.reserve(keyRowCount);
-        for (int i = 0; i < keyRowCount; ++i)
-            h.insert(QString::fromLatin1(keyRows[i].key), i);
-        return h;
+    quint32 h = 2166136261u;  // FNV-1a over the UTF-16 units
+    for (QChar c : text)
+        h = (h ^ c.unicode()) * 16777619u;
+    return h;
+}
+
+struct KeySlot
+{
+    QString text;
+    int row = -1;
+};
+
+} // namespace
+
+int findKey(QStringView text)
+{
+    static const std::array<KeySlot, KeySlots> table = [] {
+        std::array<KeySlot, KeySlots> t;
+        for (int row = 0; row < keyRowCount; ++row) {
+            const QString key = QString::fromLatin1(keyRows[row].key);
+            quint32 i = keyHash(key) & (KeySlots - 1);
+            while (t[i].row >= 0)
+                i = (i + 1) & (KeySlots - 1);
+            t[i] = KeySlot{ key, row };
+        }
+        return t;
     }();
-    return index;
+    for (quint32 i = keyHash(text) & (KeySlots - 1);; i = (i + 1) & (KeySlots - 1)) {
+        const KeySlot &slot = table[i];
+        if (slot.row < 0 || slot.text == text)
+            return slot.row;
+    }
 }
 
 const RouteRow routeRows[] = {
@@ -218,31 +249,31 @@ static_assert(std::size(routingPasses) == 50);
 const int routingPassCount = int(std::size(routingPasses));
 
 const MergedKey mergedKeys[] = {
-    { "television", SavedModuleTYPE, "Global Cache", "televisionGC", "televisionIRT" },
-    { "multimedia", SavedModuleTYPE, "Global Cache", "multimediaGC", "multimediaIRT" },
-    { "ip_camera", SavedSubtype, "axis", "axis", "mobotix" },
-    { "generic_intercom", SavedSubtype, "axis-knx", "axis-knx", "mobotix-knx" },
+    { u"television", SavedModuleTYPE, u"Global Cache", "televisionGC", "televisionIRT" },
+    { u"multimedia", SavedModuleTYPE, u"Global Cache", "multimediaGC", "multimediaIRT" },
+    { u"ip_camera", SavedSubtype, u"axis", "axis", "mobotix" },
+    { u"generic_intercom", SavedSubtype, u"axis-knx", "axis-knx", "mobotix-knx" },
 };
 const int mergedKeyCount = int(std::size(mergedKeys));
 
 const LateResolution lateResolutions[] = {
-    { SavedModuleTYPE, TvIrt, "Global Cache", "televisionGC" },
-    { SavedModuleTYPE, MmIrt, "Global Cache", "multimediaGC" },
-    { SavedSubtype, Mobotix, "axis", "axis" },
-    { SavedSubtype, MobotixKnx, "axis-knx", "axis-knx" },
+    { SavedModuleTYPE, TvIrt, u"Global Cache", "televisionGC" },
+    { SavedModuleTYPE, MmIrt, u"Global Cache", "multimediaGC" },
+    { SavedSubtype, Mobotix, u"axis", "axis" },
+    { SavedSubtype, MobotixKnx, u"axis-knx", "axis-knx" },
 };
 const int lateResolutionCount = int(std::size(lateResolutions));
 
 const TripleReversal tripleReversals[] = {
-    { D1bit, AnyType, "40", "40", "400" },
-    { Dres1bit, AnyType, "40", "40", "400" },
-    { D8bit, AnyType, "40", "40", "400" },
-    { Dres8bit, AnyType, "40", "40", "400" },
-    { Camp5, bit(ClimaOneBit) | bit(Rgb), "40", "40", "400" },
-    { Camp6, bit(ClimaOneBit) | bit(Rgb), "40", "40", "400" },
+    { D1bit, AnyType, u"40", u"40", u"400" },
+    { Dres1bit, AnyType, u"40", u"40", u"400" },
+    { D8bit, AnyType, u"40", u"40", u"400" },
+    { Dres8bit, AnyType, u"40", u"40", u"400" },
+    { Camp5, bit(ClimaOneBit) | bit(Rgb), u"40", u"40", u"400" },
+    { Camp6, bit(ClimaOneBit) | bit(Rgb), u"40", u"40", u"400" },
     // An RGB preset read as black stands for no preset.
-    { Camp7, bit(Rgb), "0", "0", "0" },
-    { Camp8, bit(Rgb), "0", "0", "0" },
+    { Camp7, bit(Rgb), u"0", u"0", u"0" },
+    { Camp8, bit(Rgb), u"0", u"0", u"0" },
 };
 const int tripleReversalCount = int(std::size(tripleReversals));
 
@@ -268,10 +299,10 @@ constexpr Field networkFields[] = {
 } // namespace
 
 const FieldReversal fieldReversals[] = {
-    { bit(GenOneByte), "1000", genericValues, int(std::size(genericValues)) },
-    { Multimedia, "$$$$$$", multimediaFields.data(), 26 },
-    { Television, "$$$$$$", multimediaFields.data(), 44 },
-    { Cameras | KnxDoorPhones, "morvane", networkFields, int(std::size(networkFields)) },
+    { bit(GenOneByte), u"1000", genericValues, int(std::size(genericValues)) },
+    { Multimedia, u"$$$$$$", multimediaFields.data(), 26 },
+    { Television, u"$$$$$$", multimediaFields.data(), 44 },
+    { Cameras | KnxDoorPhones, u"morvane", networkFields, int(std::size(networkFields)) },
 };
 const int fieldReversalCount = int(std::size(fieldReversals));
 

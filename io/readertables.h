@@ -8,8 +8,8 @@
 #include "model/catalogue.h"
 #include "model/model.h"
 
-#include <QHash>
 #include <QString>
+#include <QStringView>
 
 namespace configreader::tables {
 
@@ -78,8 +78,8 @@ struct KeyRow
 extern const KeyRow keyRows[];
 extern const int keyRowCount;
 
-// Key text -> index into keyRows, built once.
-const QHash<QString, int> &keyIndex();
+// The index into keyRows of the key with exactly this text, or -1.
+int findKey(QStringView text);
 
 // A routing row of a saved value: stored into `destination` when the
 // device is one of `types`. Rows of one key are adjacent, in test order.
@@ -110,9 +110,9 @@ extern const int routingPassCount;
 // `consults` picks the variant.
 struct MergedKey
 {
-    const char *exportKey;
+    QStringView exportKey;
     Saved consults;
-    const char *selecting;
+    QStringView selecting;
     const char *selectedKey;
     const char *otherKey;
 };
@@ -125,7 +125,7 @@ struct LateResolution
 {
     Saved key;
     catalogue::DevType from;
-    const char *selecting;
+    QStringView selecting;
     const char *toKey;
 };
 extern const LateResolution lateResolutions[];
@@ -140,15 +140,15 @@ struct TripleReversal
 {
     TripleId triple;
     TypeMask types;  // AnyType: also a device without type
-    const char *main;
-    const char *middle;
-    const char *sub;
+    QStringView main;
+    QStringView middle;
+    QStringView sub;
 };
 
 struct FieldReversal
 {
     TypeMask types;
-    const char *placeholder;
+    QStringView placeholder;
     const Field *fields;
     int count;
 };
