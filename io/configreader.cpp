@@ -161,6 +161,14 @@ void reversePlaceholders(DeviceState &state)
     }
 }
 
+// One of Qt's own reading messages, from Qt's catalogue, so that it reads like
+// every other reading error. It belongs to Qt, not to this program's texts.
+QString qtReaderMessage(const char *source)
+{
+    static const char context[] = "QXmlStream";
+    return QCoreApplication::translate(context, source);
+}
+
 // Reads the text of the element the reader stands on into `text`, leaving
 // the reader on its end tag. Like QXmlStreamReader::readElementText(), but an
 // entity reference that the reader could not resolve (an undeclared entity
@@ -190,12 +198,10 @@ bool readText(QXmlStreamReader &reader, QString &text)
                 text.append(reader.text());
                 break;
             }
-            // Qt's own message, so it reads like every other reading error.
-            reader.raiseError(QCoreApplication::translate("QXmlStream", "Entity '%1' not declared.")
-                                  .arg(reader.name()));
+            reader.raiseError(qtReaderMessage("Entity '%1' not declared.").arg(reader.name()));
             return false;
         case QXmlStreamReader::StartElement:
-            reader.raiseError(QCoreApplication::translate("QXmlStream", "Expected character data."));
+            reader.raiseError(qtReaderMessage("Expected character data."));
             return false;
         default:
             return false;
