@@ -219,6 +219,8 @@ QList<dev_type> readList(const QString &list)
 dev_type readOne(const QString &spec)
 {
     const QList<dev_type> devices = readList(listXml({ spec }));
+    if (devices.size() != 1)
+        QTest::qFail(qPrintable(QStringLiteral("%1 devices read").arg(devices.size())), __FILE__, __LINE__);
     return devices.value(0);
 }
 
