@@ -1,0 +1,138 @@
+// How fast the configuration reader builds a house, against the floor that
+// Qt's XML reader sets and against Python's plistlib, on the writer's
+// 10,000-device house and on four times that for linearity.
+
+#include "io/configreader.h"
+#include "io/configwriter.h"
+#include "support/samplehouse.h"
+
+#include <QBuffer>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QTemporaryFile>
+#include <QXmlStreamReader>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+
+namespace {
+
+QByteArray writtenHouse(int rooms, int devicesPerRoom)
+{
+    const QList<room_type> house = sampleHouse(rooms, devicesPerRoom);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QString error;
+    if (!configwriter::writeToDevice(buffer, house, int(house.size()), QStringLiteral("www.ejemplo.es"), &error))
+        qFatal("writing the sample house failed: %s", qPrintable(error));
+    return bytes;
+}
+
+// Best of `runs`, in milliseconds.
+double best(int runs, const std::function<void()> &work)
+{
+    double fastest = 1e300;
+    for (int i = 0; i < runs; ++i) {
+        QElapsedTimer timer;
+        timer.start();
+        work();
+        fastest = std::min(fastest, timer.nsecsElapsed() / 1e6);
+    }
+    return fastest;
+}
+
+qsizetype sink = 0;
+
+void readHouse(const QByteArray &bytes, qsizetype expectedDevices)
+{
+    QByteArray data = bytes;
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::ReadOnly);
+    const configreader::ReadOutcome outcome = configreader::readConfiguration(buffer);
+    qsizetype devices = 0;
+    for (const room_type &room : outcome.configuration.rooms)
+        devices += room.devices.size();
+    if (!outcome.ok || devices != expectedDevices)
+        qFatal("the reader did not read the house back: %s", qPrintable(outcome.errorString));
+    sink += devices;
+}
+
+// Every key and string read, nothing kept: what any reader on
+// QXmlStreamReader pays at least.
+void barePass(const QByteArray &bytes)
+{
+    QByteArray data = bytes;
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::ReadOnly);
+    QXmlStreamReader reader(&buffer);
+    while (!reader.atEnd()) {
+        if (reader.readNext() == QXmlStreamReader::StartElement
+            && (reader.name() == u"key" || reader.name() == u"string"))
+            sink += reader.readElementText().size();
+    }
+    if (reader.hasError())
+        qFatal("bare pass failed: %s", qPrintable(reader.errorString()));
+}
+
+double plistlib(const QByteArray &bytes, int runs)
+{
+    QTemporaryFile file;
+    if (!file.open() || file.write(bytes) != bytes.size() || !file.flush())
+        qFatal("cannot write the temporary file");
+    QProcess python;
+    python.start(QStringLiteral("python3"), { QStringLiteral(MORVANE_BENCH_DIR "/plistlib_load.py"), file.fileName(),
+                                              QString::number(runs) });
+    if (!python.waitForFinished(600000) || python.exitCode() != 0) {
+        std::fprintf(stderr, "plistlib run failed: %s\n", python.readAllStandardError().constData());
+        return -1;
+    }
+    const QList<QByteArray> words = python.readAllStandardOutput().simplified().split(' ');
+    return words.size() >= 2 && words[0] == "plistlib_ms" ? words[1].toDouble() : -1;
+}
+
+struct Figures
+{
+    double megabytes, reader, bare, python;
+};
+
+Figures measure(int rooms, int devicesPerRoom, int runs)
+{
+    const QByteArray bytes = writtenHouse(rooms, devicesPerRoom);
+    const qsizetype devices = qsizetype(rooms) * devicesPerRoom;
+    Figures f;
+    f.megabytes = bytes.size() / 1e6;
+    // Interleaved, so that both see the same machine state.
+    f.reader = 1e300;
+    f.bare = 1e300;
+    for (int i = 0; i < runs; ++i) {
+        f.reader = std::min(f.reader, best(1, [&] { readHouse(bytes, devices); }));
+        f.bare = std::min(f.bare, best(1, [&] { barePass(bytes); }));
+    }
+    f.python = plistlib(bytes, runs);
+    std::printf("%6lld devices  %7.2f MB  reader %8.1f ms  bare pass %8.1f ms  plistlib %8.1f ms  "
+                "reader/bare %.2f  reader/plistlib %.2f\n",
+                static_cast<long long>(devices), f.megabytes, f.reader, f.bare, f.python, f.reader / f.bare,
+                f.python > 0 ? f.reader / f.python : 0.0);
+    return f;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    std::printf("Configuration reader, best of several runs (targets: reader <= 1.5 x bare pass, "
+                "reader <= plistlib, linear)\n");
+    const Figures one = measure(100, 100, 7);
+    const Figures four = measure(400, 100, 3);
+    std::printf("linearity, 4x file / 1x file: size %.2f, reader %.2f, bare pass %.2f, plistlib %.2f\n",
+                four.megabytes / one.megabytes, four.reader / one.reader,
+                four.bare / one.bare, one.python > 0 ? four.python / one.python : 0.0);
+    const bool met = one.reader <= 1.5 * one.bare && four.reader <= 1.5 * four.bare
+        && (one.python <= 0 || one.reader <= one.python) && four.reader / one.reader <= 4 * 1.25;
+    std::printf("targets %s\n", met ? "met" : "MISSED");
+    return sink == 0;
+}

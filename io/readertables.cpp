@@ -1,0 +1,309 @@
+#include "readertables.h"
+
+#include <array>
+
+namespace configreader::tables {
+
+using namespace catalogue;
+
+namespace {
+
+constexpr KeyRow store(const char *key, Destination destination)
+{
+    return { key, Action::Store, destination, NotSaved };
+}
+
+constexpr KeyRow save(const char *key, Saved saved)
+{
+    return { key, Action::Save, Destination{ Put::Whole, Field{}, TripleCount }, saved };
+}
+
+constexpr TypeMask Television = bit(TvGc) | bit(TvIrt);
+constexpr TypeMask Multimedia = bit(MmGc) | bit(MmIrt);
+constexpr TypeMask Cameras = bit(Mobotix) | bit(Axis);
+constexpr TypeMask KnxDoorPhones = bit(MobotixKnx) | bit(AxisKnx);
+
+} // namespace
+
+const KeyRow keyRows[] = {
+    store("name", whole(&dev_type::name)),
+    store("switch", split(D1bit)), store("mode_dir", split(D1bit)), store("r_position", split(D1bit)),
+    store("open_dir", split(D1bit)), store("generic_adr", split(D1bit)), store("confort_dir", split(D1bit)),
+    store("open_door", split(D1bit)),
+    save("stop", SavedStop),
+    save("status_celsius", SavedStatusCelsius),
+    save("act_celsius", SavedActCelsius),
+    store("range_extended", flag(&dev_type::d8bitMSB)),
+    save("status_light", SavedStatusLight),
+    save("position", SavedPosition),
+    store("r_status", split(Dres8bit)), store("extremes_dir", split(Dres8bit)),
+    save("block_dir", SavedBlockDir),
+    store("direction", split(Dres1bit)),
+    store("status_switch", split(Dres1bit)), store("standby_dir", split(Dres1bit)),
+    store("status_dimmer", split(D8bit)), store("setpoint_celsius", split(D8bit)),
+    save("status_dir", SavedStatusDir),
+    store("status_blind", split(D8bit)), store("b_position", split(D8bit)), store("night_dir", split(D8bit)),
+    store("status_wind", split(D1bit)), store("status_rain", split(D1bit)), store("status_twilight", split(D1bit)),
+    store("general_off", split(D1bit)), store("general_sim", split(D1bit)), store("scene_dir", split(D1bit)),
+    // The on/off value or scene number: the rest of the triple stays as it is.
+    store("general_val", whole(&dev_type::dres1bitMSB)), store("scene_num", whole(&dev_type::dres1bitMSB)),
+    store("g_status", split(Camp5)),
+    store("b_status", split(Camp6)),
+    store("left_image", split(Camp7)),
+    store("right_image", split(Camp8)),
+    store("g_position", split(Dres1bit)), store("close_dir", split(Dres1bit)),
+    // The generic one-byte control keeps its values and texts in the last four triples.
+    store("first_value", whole(&dev_type::camp5LSB)),
+    store("first_text", whole(&dev_type::camp51)),
+    store("second_value", whole(&dev_type::camp5MSB)),
+    store("second_text", whole(&dev_type::camp6LSB)),
+    store("third_value", whole(&dev_type::camp61)),
+    store("third_text", whole(&dev_type::camp6MSB)),
+    store("fourth_value", whole(&dev_type::camp7LSB)),
+    store("fourth_text", whole(&dev_type::camp71)),
+    store("fifth_value", whole(&dev_type::camp7MSB)),
+    store("fifth_text", whole(&dev_type::camp8LSB)),
+    { "type", Action::Type, Destination{ Put::Whole, Field{}, TripleCount }, NotSaved },
+    store("image", whole(&dev_type::icon)),
+    save("destinationIP", SavedDestinationIP),
+    save("destinationPORT", SavedDestinationPORT),
+    store("destinationLED", wholeMm(3)),
+    store("remote", wholeMm(4)),
+    store("eject", wholeMm(5)),
+    store("power", wholeMm(6)),
+    store("av", wholeMm(7)),
+    // The digit keys only a television writes land in its slots for every type.
+    store("one", wholeMm(8)), store("two", wholeMm(9)), store("three", wholeMm(10)),
+    store("four", wholeMm(11)), store("five", wholeMm(12)), store("six", wholeMm(13)),
+    store("seven", wholeMm(14)), store("eight", wholeMm(15)), store("nine", wholeMm(16)),
+    store("zero", wholeMm(17)),
+    save("channelUP", SavedChannelUP),
+    save("channelDW", SavedChannelDW),
+    save("mute", SavedMute),
+    save("volumeUP", SavedVolumeUP),
+    save("volumeDW", SavedVolumeDW),
+    store("guide", wholeMm(23)), store("return", wholeMm(24)), store("info", wholeMm(25)),
+    store("exit", wholeMm(26)),
+    save("ok", SavedOk),
+    save("up", SavedUp),
+    save("down", SavedDown),
+    save("left", SavedLeft),
+    save("right", SavedRight),
+    store("red", wholeMm(32)), store("blue", wholeMm(33)), store("green", wholeMm(34)),
+    store("yellow", wholeMm(35)),
+    save("skipR", SavedSkipR),
+    save("skipL", SavedSkipL),
+    save("play", SavedPlay),
+    save("rec", SavedRec),
+    save("pause", SavedPause),
+    save("backward", SavedBackward),
+    save("forward", SavedForward),
+    save("destinationExternalPORT", SavedDestinationExternalPORT),
+    store("status_alarm", split(D1bit)),
+    save("moduleTYPE", SavedModuleTYPE),
+    store("externalPORT", whole(&dev_type::camp8MSB)),
+    store("username", whole(&dev_type::camp81)),
+    store("password", whole(&dev_type::camp8LSB)),
+    save("subtype", SavedSubtype),
+};
+// 101 keys in 83 groups; a lost or doubled row would silently drop a field.
+static_assert(std::size(keyRows) == 101);
+const int keyRowCount = int(std::size(keyRows));
+
+namespace {
+
+// Every key of every device is looked up, so the lookup is a small open
+// addressing table on a cheap hash rather than a QHash, whose string hash
+// costs more than the rest of handling a pair.
+constexpr int KeySlots = 256;  // a power of two, well above the key count
+
+quint32 keyHash(QStringView text)
+{
+    quint32 h = 2166136261u;  // FNV-1a over the UTF-16 units
+    for (QChar c : text)
+        h = (h ^ c.unicode()) * 16777619u;
+    return h;
+}
+
+struct KeySlot
+{
+    QString text;
+    int row = -1;
+};
+
+} // namespace
+
+int findKey(QStringView text)
+{
+    static const std::array<KeySlot, KeySlots> table = [] {
+        std::array<KeySlot, KeySlots> t;
+        for (int row = 0; row < keyRowCount; ++row) {
+            const QString key = QString::fromLatin1(keyRows[row].key);
+            quint32 i = keyHash(key) & (KeySlots - 1);
+            while (t[i].row >= 0)
+                i = (i + 1) & (KeySlots - 1);
+            t[i] = KeySlot{ key, row };
+        }
+        return t;
+    }();
+    for (quint32 i = keyHash(text) & (KeySlots - 1);; i = (i + 1) & (KeySlots - 1)) {
+        const KeySlot &slot = table[i];
+        if (slot.row < 0 || slot.text == text)
+            return slot.row;
+    }
+}
+
+const RouteRow routeRows[] = {
+    { SavedStop, Television, wholeMm(41) },
+    { SavedStop, Multimedia, wholeMm(23) },
+    { SavedStop, bit(Blind) | bit(RegBlind), split(D1bit) },
+    { SavedStatusCelsius, bit(ContCelsiusJung), split(Dres1bit) },
+    { SavedStatusCelsius, bit(ContCelsius) | bit(VisuCelsius), split(D1bit) },
+    { SavedActCelsius, bit(ContCelsiusJung), split(D1bit) },
+    { SavedActCelsius, bit(ContCelsius), split(Dres1bit) },
+    { SavedStatusLight, bit(Light), split(Dres1bit) },
+    { SavedStatusLight, bit(VisuLight), split(D1bit) },
+    { SavedPosition, bit(Dimmer), split(Dres1bit) },
+    { SavedPosition, bit(RegBlind), split(Dres8bit) },
+    { SavedBlockDir, bit(Clima), split(Dres1bit) },
+    { SavedBlockDir, bit(ClimaOneBit), split(Camp5) },
+    { SavedStatusDir, bit(Clima), split(D8bit) },
+    { SavedStatusDir, bit(ClimaOneBit), split(Camp6) },
+    { SavedDestinationIP, Television, wholeMm(0) },
+    { SavedDestinationIP, Multimedia, wholeMm(0) },
+    { SavedDestinationIP, bit(Tkm) | Cameras | KnxDoorPhones, whole(&dev_type::camp71) },
+    { SavedDestinationPORT, Television | Multimedia, wholeMm(1) },
+    { SavedDestinationPORT, bit(Tkm), whole(&dev_type::camp8MSB) },
+    { SavedDestinationExternalPORT, Television | Multimedia, wholeMm(2) },
+    { SavedChannelUP, Television, wholeMm(18) }, { SavedChannelUP, Multimedia, wholeMm(8) },
+    { SavedChannelDW, Television, wholeMm(19) }, { SavedChannelDW, Multimedia, wholeMm(9) },
+    { SavedMute, Television, wholeMm(20) }, { SavedMute, Multimedia, wholeMm(10) },
+    { SavedVolumeUP, Television, wholeMm(21) }, { SavedVolumeUP, Multimedia, wholeMm(11) },
+    { SavedVolumeDW, Television, wholeMm(22) }, { SavedVolumeDW, Multimedia, wholeMm(12) },
+    { SavedOk, Television, wholeMm(27) }, { SavedOk, Multimedia, wholeMm(13) },
+    { SavedUp, Television, wholeMm(28) }, { SavedUp, Multimedia, wholeMm(14) },
+    { SavedDown, Television, wholeMm(29) }, { SavedDown, Multimedia, wholeMm(15) },
+    { SavedLeft, Television, wholeMm(30) }, { SavedLeft, Multimedia, wholeMm(16) },
+    { SavedRight, Television, wholeMm(31) }, { SavedRight, Multimedia, wholeMm(17) },
+    { SavedSkipR, Television, wholeMm(36) }, { SavedSkipR, Multimedia, wholeMm(18) },
+    { SavedSkipL, Television, wholeMm(37) }, { SavedSkipL, Multimedia, wholeMm(19) },
+    { SavedPlay, Television, wholeMm(38) }, { SavedPlay, Multimedia, wholeMm(20) },
+    { SavedRec, Television, wholeMm(39) }, { SavedRec, Multimedia, wholeMm(21) },
+    { SavedPause, Television, wholeMm(40) }, { SavedPause, Multimedia, wholeMm(22) },
+    { SavedBackward, Television, wholeMm(42) }, { SavedBackward, Multimedia, wholeMm(24) },
+    { SavedForward, Television, wholeMm(43) }, { SavedForward, Multimedia, wholeMm(25) },
+};
+const int routeRowCount = int(std::size(routeRows));
+
+const RowRange &routeRowsOf(Saved key)
+{
+    static const std::array<RowRange, SavedCount> ranges = [] {
+        std::array<RowRange, SavedCount> r{};
+        for (int i = routeRowCount - 1; i >= 0; --i) {
+            RowRange &range = r[routeRows[i].key];
+            if (range.begin == range.end)
+                range.end = i + 1;
+            range.begin = i;
+        }
+        return r;
+    }();
+    return ranges[key];
+}
+
+const RoutingPass routingPasses[] = {
+    { SavedStop, Television },
+    { SavedStop, Multimedia },
+    { SavedStop, bit(Blind) | bit(RegBlind) },
+    { SavedStatusCelsius, bit(ContCelsiusJung) | bit(ContCelsius) | bit(VisuCelsius) },
+    { SavedActCelsius, bit(ContCelsiusJung) | bit(ContCelsius) },
+    { SavedStatusLight, bit(Light) | bit(VisuLight) },
+    { SavedPosition, bit(Dimmer) | bit(RegBlind) },
+    { SavedBlockDir, bit(Clima) | bit(ClimaOneBit) },
+    { SavedStatusDir, bit(Clima) | bit(ClimaOneBit) },
+    { SavedForward, Television }, { SavedForward, Multimedia },
+    { SavedBackward, Television }, { SavedBackward, Multimedia },
+    { SavedPause, Television }, { SavedPause, Multimedia },
+    { SavedRec, Television }, { SavedRec, Multimedia },
+    { SavedPlay, Television }, { SavedPlay, Multimedia },
+    { SavedSkipL, Television }, { SavedSkipL, Multimedia },
+    { SavedSkipR, Television }, { SavedSkipR, Multimedia },
+    { SavedRight, Television }, { SavedRight, Multimedia },
+    { SavedLeft, Television }, { SavedLeft, Multimedia },
+    { SavedDown, Television }, { SavedDown, Multimedia },
+    { SavedUp, Television }, { SavedUp, Multimedia },
+    { SavedOk, Television }, { SavedOk, Multimedia },
+    { SavedVolumeUP, Television }, { SavedVolumeUP, Multimedia },
+    { SavedVolumeDW, Television }, { SavedVolumeDW, Multimedia },
+    { SavedMute, Television }, { SavedMute, Multimedia },
+    { SavedChannelUP, Television }, { SavedChannelUP, Multimedia },
+    { SavedChannelDW, Television }, { SavedChannelDW, Multimedia },
+    { SavedDestinationExternalPORT, Television },
+    { SavedDestinationExternalPORT, Multimedia },
+    { SavedDestinationIP, Television | Multimedia },
+    { SavedDestinationPORT, Television | Multimedia },
+    { SavedDestinationIP, bit(Tkm) },
+    { SavedDestinationPORT, bit(Tkm) },
+    { SavedDestinationIP, Cameras | KnxDoorPhones },
+};
+static_assert(std::size(routingPasses) == 50);
+const int routingPassCount = int(std::size(routingPasses));
+
+const MergedKey mergedKeys[] = {
+    { u"television", SavedModuleTYPE, u"Global Cache", "televisionGC", "televisionIRT" },
+    { u"multimedia", SavedModuleTYPE, u"Global Cache", "multimediaGC", "multimediaIRT" },
+    { u"ip_camera", SavedSubtype, u"axis", "axis", "mobotix" },
+    { u"generic_intercom", SavedSubtype, u"axis-knx", "axis-knx", "mobotix-knx" },
+};
+const int mergedKeyCount = int(std::size(mergedKeys));
+
+const LateResolution lateResolutions[] = {
+    { SavedModuleTYPE, TvIrt, u"Global Cache", "televisionGC" },
+    { SavedModuleTYPE, MmIrt, u"Global Cache", "multimediaGC" },
+    { SavedSubtype, Mobotix, u"axis", "axis" },
+    { SavedSubtype, MobotixKnx, u"axis-knx", "axis-knx" },
+};
+const int lateResolutionCount = int(std::size(lateResolutions));
+
+const TripleReversal tripleReversals[] = {
+    { D1bit, AnyType, u"40", u"40", u"400" },
+    { Dres1bit, AnyType, u"40", u"40", u"400" },
+    { D8bit, AnyType, u"40", u"40", u"400" },
+    { Dres8bit, AnyType, u"40", u"40", u"400" },
+    { Camp5, bit(ClimaOneBit) | bit(Rgb), u"40", u"40", u"400" },
+    { Camp6, bit(ClimaOneBit) | bit(Rgb), u"40", u"40", u"400" },
+    // An RGB preset read as black stands for no preset.
+    { Camp7, bit(Rgb), u"0", u"0", u"0" },
+    { Camp8, bit(Rgb), u"0", u"0", u"0" },
+};
+const int tripleReversalCount = int(std::size(tripleReversals));
+
+namespace {
+
+constexpr Field genericValues[] = {
+    field(&dev_type::camp5LSB), field(&dev_type::camp5MSB), field(&dev_type::camp61),
+    field(&dev_type::camp7LSB), field(&dev_type::camp7MSB),
+};
+
+constexpr auto multimediaFields = [] {
+    std::array<Field, 44> fields{};
+    for (int i = 0; i < 44; ++i)
+        fields[i] = mmSlot(i);
+    return fields;
+}();
+
+constexpr Field networkFields[] = {
+    field(&dev_type::camp71), field(&dev_type::camp8MSB), field(&dev_type::camp81),
+    field(&dev_type::camp8LSB),
+};
+
+} // namespace
+
+const FieldReversal fieldReversals[] = {
+    { bit(GenOneByte), u"1000", genericValues, int(std::size(genericValues)) },
+    { Multimedia, u"$$$$$$", multimediaFields.data(), 26 },
+    { Television, u"$$$$$$", multimediaFields.data(), 44 },
+    { Cameras | KnxDoorPhones, u"morvane", networkFields, int(std::size(networkFields)) },
+};
+const int fieldReversalCount = int(std::size(fieldReversals));
+
+} // namespace configreader::tables
