@@ -323,5 +323,41 @@
             <source>%1 dispositivos</source>
             <translation>%1 devices</translation>
         </message>
+        <message>
+            <source>Guardar Configuración</source>
+            <translation>Save Configuration</translation>
+        </message>
+        <message>
+            <source>Config files (*.cfg)</source>
+            <translation>Config files (*.cfg)</translation>
+        </message>
+        <message>
+            <source>No se ha podido guardar la configuración en %1.</source>
+            <translation>The configuration could not be saved to %1.</translation>
+        </message>
+        <message>
+            <source>Los datos de la configuración actual se perderán.</source>
+            <translation>The data of the current configuration will be lost.</translation>
+        </message>
+        <message>
+            <source>Importar</source>
+            <translation>Import</translation>
+        </message>
+        <message>
+            <source>Abrir .cfg</source>
+            <translation>Open .cfg</translation>
+        </message>
+        <message>
+            <source>No se ha podido abrir %1.</source>
+            <translation>%1 could not be opened.</translation>
+        </message>
+        <message>
+            <source>El archivo %1 está dañado y no se ha importado.</source>
+            <translation>The file %1 is damaged and was not imported.</translation>
+        </message>
+        <message>
+            <source>%1 (línea %2, columna %3)</source>
+            <translation>%1 (line %2, column %3)</translation>
+        </message>
     </context>
 </TS>

@@ -323,5 +323,41 @@
             <source>%1 dispositivos</source>
             <translation>%1 dispositivos</translation>
         </message>
+        <message>
+            <source>Guardar Configuración</source>
+            <translation>Guardar Configuración</translation>
+        </message>
+        <message>
+            <source>Config files (*.cfg)</source>
+            <translation>Config files (*.cfg)</translation>
+        </message>
+        <message>
+            <source>No se ha podido guardar la configuración en %1.</source>
+            <translation>No se ha podido guardar la configuración en %1.</translation>
+        </message>
+        <message>
+            <source>Los datos de la configuración actual se perderán.</source>
+            <translation>Los datos de la configuración actual se perderán.</translation>
+        </message>
+        <message>
+            <source>Importar</source>
+            <translation>Importar</translation>
+        </message>
+        <message>
+            <source>Abrir .cfg</source>
+            <translation>Abrir .cfg</translation>
+        </message>
+        <message>
+            <source>No se ha podido abrir %1.</source>
+            <translation>No se ha podido abrir %1.</translation>
+        </message>
+        <message>
+            <source>El archivo %1 está dañado y no se ha importado.</source>
+            <translation>El archivo %1 está dañado y no se ha importado.</translation>
+        </message>
+        <message>
+            <source>%1 (línea %2, columna %3)</source>
+            <translation>%1 (línea %2, columna %3)</translation>
+        </message>
     </context>
 </TS>

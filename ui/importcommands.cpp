@@ -1,14 +1,75 @@
 #include "morvane.h"
 
+#include "io/configreader.h"
+#include "model/project.h"
+#include "seams.h"
+
+#include <QFile>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTreeWidget>
+
+// "I&mportar": the confirmation, the open dialog and the view here, the file
+// format in io/.
+
 void Morvane::on_modifyhouseButton_clicked()
 {
+    QMessageBox box;
+    box.setText(tr("Los datos de la configuración actual se perderán."));
+    box.setInformativeText(tr("Que desea hacer?"));
+    QPushButton *importButton = box.addButton(tr("Importar"), QMessageBox::AcceptRole);
+    box.addButton(tr("Cancelar"), QMessageBox::RejectRole);
+    box.setDefaultButton(importButton);
+    box.setIcon(QMessageBox::Warning);
+    placeMessageBox(box);
+    if (seams::runMessageBox(box) == importButton)
+        openFile();
 }
 
 void Morvane::openFile()
 {
+    const QString fileName = seams::askOpenFileName(this, tr("Abrir .cfg"), QStringLiteral("."),
+                                                    tr("Config files (*.cfg)"));
+    if (fileName.isEmpty())
+        return;
+
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        showWarning(tr("No se ha podido abrir %1.").arg(fileName), file.errorString());
+        return;
+    }
+    // The whole file is read before anything of the current project changes:
+    // a damaged file leaves the project as it was.
+    const configreader::ReadOutcome outcome = configreader::readConfiguration(file);
+    file.close();
+    if (!outcome.ok) {
+        showWarning(tr("El archivo %1 está dañado y no se ha importado.").arg(fileName),
+                    tr("%1 (línea %2, columna %3)")
+                        .arg(outcome.errorString)
+                        .arg(outcome.line)
+                        .arg(outcome.column));
+        return;
+    }
+
+    deleteAll();
+    const configreader::Configuration &read = outcome.configuration;
+    for (const room_type &room : read.rooms) {
+        house.insert(numRooms, room);
+        ++numRooms;
+    }
+    if (read.hasIntWeb)
+        intWeb = read.intWeb;
+    if (read.intWebKeySeen)
+        intwebEdit->setText(intWeb);
+    roomNameCounter = numRooms;
+    refreshRoomTree();
+    refresh_numDev();
+    houseTree->setHeaderLabels(QStringList(configreader::projectNameFromOpenPath(fileName)));
 }
 
-QList<dev_type> Morvane::addDevices(QXmlStreamReader &)
+QList<dev_type> Morvane::addDevices(QXmlStreamReader &reader)
 {
-    return {};
+    return configreader::readDeviceList(reader);
 }
+
