@@ -148,10 +148,10 @@ QString escaped(const QString &text)
 
 // A dictionary from "key=value; key; <raw xml>" entries, separated by "; ": "key=value" is a
 // key and its string, a bare word is a key alone, "<..." is put in as is.
-QString dictXml(const QString &spec)
+QString dictXml(const QString &layout)
 {
     QString xml = QStringLiteral("<dict>");
-    for (const QString &entry : spec.split(QLatin1String("; "), Qt::SkipEmptyParts)) {
+    for (const QString &entry : layout.split(QLatin1String("; "), Qt::SkipEmptyParts)) {
         if (entry.startsWith(QLatin1Char('<'))) {
             xml += entry;
             continue;
@@ -164,11 +164,11 @@ QString dictXml(const QString &spec)
     return xml + QStringLiteral("</dict>");
 }
 
-QString listXml(const QStringList &deviceSpecs)
+QString listXml(const QStringList &deviceLayouts)
 {
     QString xml = QStringLiteral("<array>");
-    for (const QString &spec : deviceSpecs)
-        xml += dictXml(spec);
+    for (const QString &layout : deviceLayouts)
+        xml += dictXml(layout);
     return xml + QStringLiteral("</array>");
 }
 
@@ -216,9 +216,9 @@ QList<dev_type> readList(const QString &list)
     return devices;
 }
 
-dev_type readOne(const QString &spec)
+dev_type readOne(const QString &layout)
 {
-    const QList<dev_type> devices = readList(listXml({ spec }));
+    const QList<dev_type> devices = readList(listXml({ layout }));
     if (devices.size() != 1)
         QTest::qFail(qPrintable(QStringLiteral("%1 devices read").arg(devices.size())), __FILE__, __LINE__);
     return devices.value(0);
@@ -281,7 +281,7 @@ private slots:
 // and in no other field.
 void tst_Reader::keyTable_data()
 {
-    QTest::addColumn<QString>("spec");
+    QTest::addColumn<QString>("layout");
     QTest::addColumn<QStringList>("expected");
 
     QTest::addRow("name") << "name=Salón & <cocina>" << QStringList{ "name=Salón & <cocina>" };
@@ -330,13 +330,13 @@ void tst_Reader::keyTable_data()
     QTest::addRow("a key given twice keeps the later value") << "name=A; name=B" << QStringList{ "name=B" };
 }
 
-// The check of the one-device tables: the device read from `spec` is
+// The check of the one-device tables: the device read from `layout` is
 // exactly the expected record.
 static void compareOneDevice()
 {
-    QFETCH(QString, spec);
+    QFETCH(QString, layout);
     QFETCH(QStringList, expected);
-    QCOMPARE(describe(readOne(spec)), describe(expectedDevice(expected)));
+    QCOMPARE(describe(readOne(layout)), describe(expectedDevice(expected)));
 }
 
 void tst_Reader::keyTable()
@@ -346,7 +346,7 @@ void tst_Reader::keyTable()
 
 void tst_Reader::addressSplitAndFlag_data()
 {
-    QTest::addColumn<QString>("spec");
+    QTest::addColumn<QString>("layout");
     QTest::addColumn<QStringList>("expected");
 
     QTest::addRow("main part alone") << "switch=5" << QStringList{ "d1bitMSB=5" };
@@ -434,7 +434,7 @@ void tst_Reader::routing()
     QFETCH(QString, pair);
     QFETCH(QStringList, fields);
 
-    // The type the spec resolves to, read on its own.
+    // The type the layout resolves to, read on its own.
     const dev_type typed = readOne(typeSpec);
     QVERIFY2(!typed.type.isEmpty(), qPrintable(typeSpec));
     dev_type expected = expectedDevice(fields);
@@ -447,10 +447,10 @@ void tst_Reader::routing()
 
 void tst_Reader::typeResolution_data()
 {
-    QTest::addColumn<QString>("spec");
+    QTest::addColumn<QString>("layout");
     QTest::addColumn<QString>("typeKey");  // empty: no type
 
-    const auto row = [](const char *spec, const char *key) { QTest::addRow("%s", spec) << spec << key; };
+    const auto row = [](const char *layout, const char *key) { QTest::addRow("%s", layout) << layout << key; };
     row("type=light", "light");
     row("type=gen_onebyte", "gen_onebyte");
     row("type=cont_celsius_jung", "cont_celsius_jung");
@@ -494,9 +494,9 @@ void tst_Reader::typeResolution_data()
 
 void tst_Reader::typeResolution()
 {
-    QFETCH(QString, spec);
+    QFETCH(QString, layout);
     QFETCH(QString, typeKey);
-    const dev_type device = readOne(spec);
+    const dev_type device = readOne(layout);
     const QString type = catalogue::selectDevType(typeKey);
     QCOMPARE(device.type, type);
     QCOMPARE(device.family, catalogue::selectFamilyDevType(type));
@@ -507,11 +507,11 @@ void tst_Reader::typeResolution()
 // writer puts them.
 void tst_Reader::completion_data()
 {
-    QTest::addColumn<QString>("spec");
+    QTest::addColumn<QString>("layout");
     QTest::addColumn<QStringList>("expected");
 
-    const auto row = [](const char *name, const char *spec, const QStringList &expected) {
-        QTest::addRow("%s", name) << spec << expected;
+    const auto row = [](const char *name, const char *layout, const QStringList &expected) {
+        QTest::addRow("%s", name) << layout << expected;
     };
     row("no address on a light", "type=light; switch=40/40/400; status_light=40/40/400", { "kind=light" });
     row("no address on a device without type", "switch=40/40/400", {});
