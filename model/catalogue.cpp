@@ -109,7 +109,6 @@ void watchLanguage()
         return;
     watchedApp = app;
     auto *watcher = new LanguageWatcher;
-    watcher->moveToThread(app->thread());
     watcher->setParent(app);
     app->installEventFilter(watcher);
 }

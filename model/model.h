@@ -44,6 +44,11 @@ struct room_type
     bool operator!=(const room_type &other) const { return !(*this == other); }
 };
 
+// Both records are made of Qt's implicitly shared values, which may be moved
+// in memory as they are: lists of them grow without copying element by element.
+Q_DECLARE_TYPEINFO(dev_type, Q_RELOCATABLE_TYPE);
+Q_DECLARE_TYPEINFO(room_type, Q_RELOCATABLE_TYPE);
+
 // An address triple of dev_type, always in main, middle, sub order.
 struct AddressTriple
 {
