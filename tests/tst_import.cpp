@@ -38,6 +38,8 @@ private slots:
 private:
     void clickImport() { QTest::mouseClick(window->findChild<QPushButton *>("modifyhouseButton"), Qt::LeftButton); }
     QString writeTemp(const QString &name, const QByteArray &bytes);
+    // Confirms the import of the given file; returns the boxes shown.
+    QList<testsupport::ShownBox> importFile(const QString &path);
     void expectProjectUnchanged();
 
     Morvane *window = nullptr;
@@ -80,6 +82,15 @@ QString TestImport::writeTemp(const QString &name, const QByteArray &bytes)
         qFatal("cannot write %s", qPrintable(path));
     file.write(bytes);
     return path;
+}
+
+QList<testsupport::ShownBox> TestImport::importFile(const QString &path)
+{
+    MessageBoxAnswers boxes({ "Importar" });
+    FileDialogAnswers files;
+    files.openNames = { path };
+    clickImport();
+    return boxes.shown;
 }
 
 void TestImport::expectProjectUnchanged()
@@ -141,12 +152,7 @@ void TestImport::importsWriterFile()
     QVERIFY(expected.ok);
     QVERIFY(!expected.configuration.rooms.isEmpty());
 
-    MessageBoxAnswers boxes({ "Importar" });
-    FileDialogAnswers files;
-    files.openNames = { path };
-    clickImport();
-
-    QCOMPARE(boxes.shown.size(), 1);
+    QCOMPARE(importFile(path).size(), 1);
     QVERIFY(house == expected.configuration.rooms);
     QCOMPARE(numRooms, int(expected.configuration.rooms.size()));
     QCOMPARE(roomNameCounter, numRooms);
@@ -177,11 +183,7 @@ void TestImport::headerFromFileName_data()
 void TestImport::headerFromFileName()
 {
     QFETCH(QString, fileName);
-    const QString path = writeTemp(fileName, fixture("writer-empty-house.cfg"));
-    MessageBoxAnswers boxes({ "Importar" });
-    FileDialogAnswers files;
-    files.openNames = { path };
-    clickImport();
+    importFile(writeTemp(fileName, fixture("writer-empty-house.cfg")));
     QTEST(tree->headerItem()->text(0), "header");
     QVERIFY(house.isEmpty());
 }
@@ -201,13 +203,10 @@ void TestImport::damagedFileLeavesProject()
 {
     QFETCH(QByteArray, bytes);
     const QString path = writeTemp(QStringLiteral("dañado.cfg"), bytes);
-    MessageBoxAnswers boxes({ "Importar" });
-    FileDialogAnswers files;
-    files.openNames = { path };
-    clickImport();
+    const QList<testsupport::ShownBox> shown = importFile(path);
     expectProjectUnchanged();
-    QCOMPARE(boxes.shown.size(), 2);
-    const testsupport::ShownBox &warning = boxes.shown.at(1);
+    QCOMPARE(shown.size(), 2);
+    const testsupport::ShownBox &warning = shown.at(1);
     QCOMPARE(warning.icon, int(QMessageBox::Warning));
     QVERIFY2(warning.text.contains(path), qPrintable(warning.text));
     QVERIFY2(warning.informativeText.contains(QStringLiteral("línea")), qPrintable(warning.informativeText));
@@ -216,13 +215,10 @@ void TestImport::damagedFileLeavesProject()
 void TestImport::unreadableFileLeavesProject()
 {
     const QString path = dir.filePath(QStringLiteral("no-existe.cfg"));
-    MessageBoxAnswers boxes({ "Importar" });
-    FileDialogAnswers files;
-    files.openNames = { path };
-    clickImport();
+    const QList<testsupport::ShownBox> shown = importFile(path);
     expectProjectUnchanged();
-    QCOMPARE(boxes.shown.size(), 2);
-    QVERIFY(boxes.shown.at(1).text.contains(path));
+    QCOMPARE(shown.size(), 2);
+    QVERIFY(shown.at(1).text.contains(path));
 }
 
 QTEST_MAIN(TestImport)
