@@ -2,7 +2,7 @@
 # make test  : install what is missing, build, run every test
 # make asan  : the whole suite again under AddressSanitizer + UBSan
 # make fuzz  : build and run the reader's fuzz target (FUZZ_SECONDS, default 60)
-# make bench : build and run the benchmarks
+# make bench : build and run the benchmarks, then a summary of their goals
 BUILD ?= build
 ASAN_BUILD ?= build-asan
 FUZZ_BUILD ?= build-fuzz
@@ -32,11 +32,11 @@ asan: deps
 fuzz: deps
 	cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMORVANE_FUZZ=ON \
 	    -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_C_COMPILER=clang
-	cmake --build $(FUZZ_BUILD) -j $(JOBS)
+	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzz_reader
 	fuzz/run $(FUZZ_BUILD) $(FUZZ_SECONDS)
 
 bench: build
-	for b in $(BUILD)/bench/bench_*; do [ -x "$$b" ] && "$$b"; done
+	tools/run-benchmarks $(BUILD)
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)

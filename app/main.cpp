@@ -1,3 +1,4 @@
+#include "model/language.h"
 #include "ui/morvane.h"
 #include "ui/placement.h"
 
@@ -13,7 +14,7 @@ int main(int argc, char *argv[])
     // Spanish for a Spanish system locale, English otherwise; the file is
     // looked up in the working directory and may be missing.
     QTranslator translator;
-    (void)translator.load(QStringLiteral("morvane_") + placement::languageFor(QLocale::system().name()));
+    (void)translator.load(language::translationFor(QLocale::system().name()));
     app.installTranslator(&translator);
 
     Morvane window;

@@ -1,5 +1,6 @@
 #include "configreader.h"
 
+#include "placeholders.h"
 #include "readertables.h"
 
 #include <QCoreApplication>
@@ -83,15 +84,14 @@ void route(DeviceState &state, Saved key, catalogue::TypeMask limit)
 void resolveType(DeviceState &state, const QString &value)
 {
     bool merged = false;
-    for (int i = 0; i < mergedKeyCount; ++i)
-        merged = merged || value == mergedKeys[i].exportKey;
+    for (const MergedKey &m : mergedKeys())
+        merged = merged || value == m.exportKey;
     QString type = merged ? value : catalogue::selectDevType(value);
     // Two types share each merged key; the variant key says which one.
-    for (int i = 0; i < mergedKeyCount; ++i) {
-        const MergedKey &m = mergedKeys[i];
+    for (const MergedKey &m : mergedKeys()) {
         if (type == m.exportKey) {
             const bool selected = state.saved[m.consults] == m.selecting;
-            type = catalogue::selectDevType(QLatin1String(selected ? m.selectedKey : m.otherKey));
+            type = catalogue::selectDevType(selected ? m.selectedKey : m.otherKey);
         }
     }
     state.setType(type);
@@ -107,11 +107,10 @@ void resolveType(DeviceState &state, const QString &value)
 // "moduleTYPE" or "subtype" read after "type".
 void resolveLate(DeviceState &state, Saved key)
 {
-    for (int i = 0; i < lateResolutionCount; ++i) {
-        const LateResolution &rule = lateResolutions[i];
+    for (const LateResolution &rule : lateResolutions()) {
         if (rule.key == key && catalogue::named(state.types, rule.from)
             && state.saved[key] == rule.selecting) {
-            state.setType(catalogue::selectDevType(QLatin1String(rule.toKey)));
+            state.setType(catalogue::selectDevType(rule.toKey));
         }
     }
 }
@@ -276,7 +275,6 @@ constexpr RoomKey roomKeys[] = {
 constexpr int DeviceListId = int(std::size(roomKeys));
 constexpr int IntWebId = DeviceListId + 1;
 
-constexpr QStringView noPinPlaceholder(u"7391");
 
 // A dictionary of the top array: a room when it holds "deviceList" or a room
 // key, the trailer when it holds "int_web". Each starts from an empty record.
@@ -324,7 +322,7 @@ void readRoomDictionary(QXmlStreamReader &reader, Configuration &configuration)
     QString keyText;
     if (!readPairs(reader, keyText, onKey, onValue) || isTrailer || !isRoom)
         return;
-    if (room.pin == noPinPlaceholder)
+    if (room.pin == placeholders::noPin)
         room.pin.clear();
     room.numDev = room.devNameCounter = int(room.devices.size());
     configuration.rooms.append(std::move(room));

@@ -1,10 +1,10 @@
 #include "configwriter.h"
 
+#include "placeholders.h"
 #include "writertables.h"
 
 #include "model/catalogue.h"
 
-#include <QBuffer>
 #include <QIODevice>
 #include <QSaveFile>
 #include <QXmlStreamWriter>
@@ -41,9 +41,9 @@ bool usable(const dev_type &d, TripleId id, int mainMiddleLimit)
 void putNoAddress(dev_type &d, TripleId id)
 {
     const AddressTriple &t = addressTriples[id];
-    d.*t.main = QStringLiteral("40");
-    d.*t.middle = QStringLiteral("40");
-    d.*t.sub = QStringLiteral("400");
+    d.*t.main = placeholders::text(placeholders::noAddressMain);
+    d.*t.middle = placeholders::text(placeholders::noAddressMiddle);
+    d.*t.sub = placeholders::text(placeholders::noAddressSub);
 }
 
 bool applies(When when, const QString &value)
@@ -186,7 +186,7 @@ void writePairs(QXmlStreamWriter &w, const dev_type &normalised, TypeMask mask, 
 {
     if (!mask)
         return;
-    for (DevType type : tables::blockOrder) {
+    for (DevType type : writerBlockOrder) {
         if (!named(mask, type))
             continue;
         for (const tables::Pair &pair : tables::pairsOf(type)) {
@@ -220,7 +220,7 @@ void writeRoom(QXmlStreamWriter &w, const room_type &room, Scratch &scratch, dev
     writePair(w, QStringLiteral("color"), room.color, scratch);
     writePair(w, QStringLiteral("image"), room.image, scratch);
     writePair(w, QStringLiteral("name"), room.name, scratch);
-    writePair(w, QStringLiteral("pin"), room.pin.isEmpty() ? QStringLiteral("7391") : room.pin, scratch);
+    writePair(w, QStringLiteral("pin"), room.pin.isEmpty() ? placeholders::text(placeholders::noPin) : room.pin, scratch);
     writePair(w, QStringLiteral("isSecure"),
               room.isSecure.isEmpty() ? QStringLiteral("0") : room.isSecure, scratch);
     w.writeEndElement();
@@ -264,7 +264,7 @@ void writeDocument(QXmlStreamWriter &w, const QList<room_type> &rooms, int roomC
     }
 
     w.writeStartElement(QStringLiteral("dict"));
-    writePair(w, QStringLiteral("int_web"), intWeb.isEmpty() ? QStringLiteral("morvane") : intWeb,
+    writePair(w, QStringLiteral("int_web"), intWeb.isEmpty() ? placeholders::text(placeholders::product) : intWeb,
               scratch);
     writePair(w, QStringLiteral("config_version"), QStringLiteral("2.1.1"), scratch);
     w.writeEndElement();
@@ -304,10 +304,11 @@ bool saveConfiguration(const QString &fileName, const QList<room_type> &rooms, i
             return false;
         }
         // QSaveFile remembers a failed write and discards the temporary file
-        // in commit(). A partly written chunk leaves the write without a
-        // reason ("Unknown error"); the final flush there usually gives it.
+        // in commit(). A partly written chunk can leave the write without a
+        // reason of its own; the final flush there usually gives one.
+        const QString reasonOfTheWrite = file.errorString();
         file.commit();
-        if (error && file.error() != QFileDevice::NoError && file.errorString() != QBuffer().errorString())
+        if (error && file.errorString() != reasonOfTheWrite)
             *error = file.errorString();
         return false;
     }

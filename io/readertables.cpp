@@ -1,5 +1,8 @@
 #include "readertables.h"
 
+#include "model/devicefields.h"
+#include "placeholders.h"
+
 #include <array>
 
 namespace configreader::tables {
@@ -18,6 +21,27 @@ constexpr KeyRow save(const char *key, Saved saved)
     return { key, Action::Save, Destination{ Put::Whole, Field{}, TripleCount }, saved };
 }
 
+// The multimedia slot a key stands for on a television or a general
+// multimedia device; a key the field table does not know fails the build.
+constexpr int tv(const char *key)
+{
+    const int index = devicefields::televisionIndexOf(key);
+    return index >= 0 ? index : throw "no television key";
+}
+
+constexpr int mmd(const char *key)
+{
+    const int index = devicefields::multimediaIndexOf(key);
+    return index >= 0 ? index : throw "no multimedia key";
+}
+
+constexpr Destination toTv(const char *key) { return wholeMm(tv(key)); }
+constexpr Destination toMm(const char *key) { return wholeMm(mmd(key)); }
+
+// Both kinds keep the gateway's ports in the same slots, so one row serves both.
+static_assert(tv("destinationPORT") == mmd("destinationPORT"));
+static_assert(tv("destinationExternalPORT") == mmd("destinationExternalPORT"));
+
 constexpr TypeMask Television = bit(TvGc) | bit(TvIrt);
 constexpr TypeMask Multimedia = bit(MmGc) | bit(MmIrt);
 constexpr TypeMask Cameras = bit(Mobotix) | bit(Axis);
@@ -25,7 +49,7 @@ constexpr TypeMask KnxDoorPhones = bit(MobotixKnx) | bit(AxisKnx);
 
 } // namespace
 
-const KeyRow keyRows[] = {
+constexpr KeyRow keyRows[] = {
     store("name", whole(&dev_type::name)),
     store("switch", split(D1bit)), store("mode_dir", split(D1bit)), store("r_position", split(D1bit)),
     store("open_dir", split(D1bit)), store("generic_adr", split(D1bit)), store("confort_dir", split(D1bit)),
@@ -67,30 +91,30 @@ const KeyRow keyRows[] = {
     store("image", whole(&dev_type::icon)),
     save("destinationIP", SavedDestinationIP),
     save("destinationPORT", SavedDestinationPORT),
-    store("destinationLED", wholeMm(3)),
-    store("remote", wholeMm(4)),
-    store("eject", wholeMm(5)),
-    store("power", wholeMm(6)),
-    store("av", wholeMm(7)),
+    store("destinationLED", toTv("destinationLED")),
+    store("remote", toTv("remote")),
+    store("eject", toTv("eject")),
+    store("power", toTv("power")),
+    store("av", toTv("av")),
     // The digit keys only a television writes land in its slots for every type.
-    store("one", wholeMm(8)), store("two", wholeMm(9)), store("three", wholeMm(10)),
-    store("four", wholeMm(11)), store("five", wholeMm(12)), store("six", wholeMm(13)),
-    store("seven", wholeMm(14)), store("eight", wholeMm(15)), store("nine", wholeMm(16)),
-    store("zero", wholeMm(17)),
+    store("one", toTv("one")), store("two", toTv("two")), store("three", toTv("three")),
+    store("four", toTv("four")), store("five", toTv("five")), store("six", toTv("six")),
+    store("seven", toTv("seven")), store("eight", toTv("eight")), store("nine", toTv("nine")),
+    store("zero", toTv("zero")),
     save("channelUP", SavedChannelUP),
     save("channelDW", SavedChannelDW),
     save("mute", SavedMute),
     save("volumeUP", SavedVolumeUP),
     save("volumeDW", SavedVolumeDW),
-    store("guide", wholeMm(23)), store("return", wholeMm(24)), store("info", wholeMm(25)),
-    store("exit", wholeMm(26)),
+    store("guide", toTv("guide")), store("return", toTv("return")), store("info", toTv("info")),
+    store("exit", toTv("exit")),
     save("ok", SavedOk),
     save("up", SavedUp),
     save("down", SavedDown),
     save("left", SavedLeft),
     save("right", SavedRight),
-    store("red", wholeMm(32)), store("blue", wholeMm(33)), store("green", wholeMm(34)),
-    store("yellow", wholeMm(35)),
+    store("red", toTv("red")), store("blue", toTv("blue")), store("green", toTv("green")),
+    store("yellow", toTv("yellow")),
     save("skipR", SavedSkipR),
     save("skipL", SavedSkipL),
     save("play", SavedPlay),
@@ -153,9 +177,9 @@ int findKey(QStringView text)
     }
 }
 
-const RouteRow routeRows[] = {
-    { SavedStop, Television, wholeMm(41) },
-    { SavedStop, Multimedia, wholeMm(23) },
+constexpr RouteRow routeRows[] = {
+    { SavedStop, Television, toTv("stop") },
+    { SavedStop, Multimedia, toMm("stop") },
     { SavedStop, bit(Blind) | bit(RegBlind), split(D1bit) },
     { SavedStatusCelsius, bit(ContCelsiusJung), split(Dres1bit) },
     { SavedStatusCelsius, bit(ContCelsius) | bit(VisuCelsius), split(D1bit) },
@@ -169,29 +193,29 @@ const RouteRow routeRows[] = {
     { SavedBlockDir, bit(ClimaOneBit), split(Camp5) },
     { SavedStatusDir, bit(Clima), split(D8bit) },
     { SavedStatusDir, bit(ClimaOneBit), split(Camp6) },
-    { SavedDestinationIP, Television, wholeMm(0) },
-    { SavedDestinationIP, Multimedia, wholeMm(0) },
+    { SavedDestinationIP, Television, toTv("destinationIP") },
+    { SavedDestinationIP, Multimedia, toMm("destinationIP") },
     { SavedDestinationIP, bit(Tkm) | Cameras | KnxDoorPhones, whole(&dev_type::camp71) },
-    { SavedDestinationPORT, Television | Multimedia, wholeMm(1) },
+    { SavedDestinationPORT, Television | Multimedia, toTv("destinationPORT") },
     { SavedDestinationPORT, bit(Tkm), whole(&dev_type::camp8MSB) },
-    { SavedDestinationExternalPORT, Television | Multimedia, wholeMm(2) },
-    { SavedChannelUP, Television, wholeMm(18) }, { SavedChannelUP, Multimedia, wholeMm(8) },
-    { SavedChannelDW, Television, wholeMm(19) }, { SavedChannelDW, Multimedia, wholeMm(9) },
-    { SavedMute, Television, wholeMm(20) }, { SavedMute, Multimedia, wholeMm(10) },
-    { SavedVolumeUP, Television, wholeMm(21) }, { SavedVolumeUP, Multimedia, wholeMm(11) },
-    { SavedVolumeDW, Television, wholeMm(22) }, { SavedVolumeDW, Multimedia, wholeMm(12) },
-    { SavedOk, Television, wholeMm(27) }, { SavedOk, Multimedia, wholeMm(13) },
-    { SavedUp, Television, wholeMm(28) }, { SavedUp, Multimedia, wholeMm(14) },
-    { SavedDown, Television, wholeMm(29) }, { SavedDown, Multimedia, wholeMm(15) },
-    { SavedLeft, Television, wholeMm(30) }, { SavedLeft, Multimedia, wholeMm(16) },
-    { SavedRight, Television, wholeMm(31) }, { SavedRight, Multimedia, wholeMm(17) },
-    { SavedSkipR, Television, wholeMm(36) }, { SavedSkipR, Multimedia, wholeMm(18) },
-    { SavedSkipL, Television, wholeMm(37) }, { SavedSkipL, Multimedia, wholeMm(19) },
-    { SavedPlay, Television, wholeMm(38) }, { SavedPlay, Multimedia, wholeMm(20) },
-    { SavedRec, Television, wholeMm(39) }, { SavedRec, Multimedia, wholeMm(21) },
-    { SavedPause, Television, wholeMm(40) }, { SavedPause, Multimedia, wholeMm(22) },
-    { SavedBackward, Television, wholeMm(42) }, { SavedBackward, Multimedia, wholeMm(24) },
-    { SavedForward, Television, wholeMm(43) }, { SavedForward, Multimedia, wholeMm(25) },
+    { SavedDestinationExternalPORT, Television | Multimedia, toTv("destinationExternalPORT") },
+    { SavedChannelUP, Television, toTv("channelUP") }, { SavedChannelUP, Multimedia, toMm("channelUP") },
+    { SavedChannelDW, Television, toTv("channelDW") }, { SavedChannelDW, Multimedia, toMm("channelDW") },
+    { SavedMute, Television, toTv("mute") }, { SavedMute, Multimedia, toMm("mute") },
+    { SavedVolumeUP, Television, toTv("volumeUP") }, { SavedVolumeUP, Multimedia, toMm("volumeUP") },
+    { SavedVolumeDW, Television, toTv("volumeDW") }, { SavedVolumeDW, Multimedia, toMm("volumeDW") },
+    { SavedOk, Television, toTv("ok") }, { SavedOk, Multimedia, toMm("ok") },
+    { SavedUp, Television, toTv("up") }, { SavedUp, Multimedia, toMm("up") },
+    { SavedDown, Television, toTv("down") }, { SavedDown, Multimedia, toMm("down") },
+    { SavedLeft, Television, toTv("left") }, { SavedLeft, Multimedia, toMm("left") },
+    { SavedRight, Television, toTv("right") }, { SavedRight, Multimedia, toMm("right") },
+    { SavedSkipR, Television, toTv("skipR") }, { SavedSkipR, Multimedia, toMm("skipR") },
+    { SavedSkipL, Television, toTv("skipL") }, { SavedSkipL, Multimedia, toMm("skipL") },
+    { SavedPlay, Television, toTv("play") }, { SavedPlay, Multimedia, toMm("play") },
+    { SavedRec, Television, toTv("rec") }, { SavedRec, Multimedia, toMm("rec") },
+    { SavedPause, Television, toTv("pause") }, { SavedPause, Multimedia, toMm("pause") },
+    { SavedBackward, Television, toTv("backward") }, { SavedBackward, Multimedia, toMm("backward") },
+    { SavedForward, Television, toTv("forward") }, { SavedForward, Multimedia, toMm("forward") },
 };
 const int routeRowCount = int(std::size(routeRows));
 
@@ -248,29 +272,58 @@ const RoutingPass routingPasses[] = {
 static_assert(std::size(routingPasses) == 50);
 const int routingPassCount = int(std::size(routingPasses));
 
-const MergedKey mergedKeys[] = {
-    { u"television", SavedModuleTYPE, u"Global Cache", "televisionGC", "televisionIRT" },
-    { u"multimedia", SavedModuleTYPE, u"Global Cache", "multimediaGC", "multimediaIRT" },
-    { u"ip_camera", SavedSubtype, u"axis", "axis", "mobotix" },
-    { u"generic_intercom", SavedSubtype, u"axis-knx", "axis-knx", "mobotix-knx" },
-};
-const int mergedKeyCount = int(std::size(mergedKeys));
+namespace {
 
-const LateResolution lateResolutions[] = {
-    { SavedModuleTYPE, TvIrt, u"Global Cache", "televisionGC" },
-    { SavedModuleTYPE, MmIrt, u"Global Cache", "multimediaGC" },
-    { SavedSubtype, Mobotix, u"axis", "axis" },
-    { SavedSubtype, MobotixKnx, u"axis-knx", "axis-knx" },
-};
-const int lateResolutionCount = int(std::size(lateResolutions));
+Saved savedOf(const char *toldApartBy)
+{
+    return QLatin1String(toldApartBy) == QLatin1String("moduleTYPE") ? SavedModuleTYPE : SavedSubtype;
+}
+
+QString keyOf(DevType type)
+{
+    return QString::fromLatin1(types[type].key);
+}
+
+} // namespace
+
+const std::vector<MergedKey> &mergedKeys()
+{
+    static const std::vector<MergedKey> keys = [] {
+        std::vector<MergedKey> k;
+        for (const SharedKey &shared : sharedKeys) {
+            const TypeInfo &second = types[shared.second];
+            k.push_back({ QString::fromLatin1(second.exportKey), savedOf(second.toldApartBy),
+                          QString::fromLatin1(second.toldApartValue), keyOf(shared.second),
+                          keyOf(shared.first) });
+        }
+        return k;
+    }();
+    return keys;
+}
+
+const std::vector<LateResolution> &lateResolutions()
+{
+    static const std::vector<LateResolution> rules = [] {
+        std::vector<LateResolution> r;
+        for (const SharedKey &shared : sharedKeys) {
+            const TypeInfo &second = types[shared.second];
+            r.push_back({ savedOf(second.toldApartBy), shared.first,
+                          QString::fromLatin1(second.toldApartValue), keyOf(shared.second) });
+        }
+        return r;
+    }();
+    return rules;
+}
+
+using namespace placeholders;
 
 const TripleReversal tripleReversals[] = {
-    { D1bit, AnyType, u"40", u"40", u"400" },
-    { Dres1bit, AnyType, u"40", u"40", u"400" },
-    { D8bit, AnyType, u"40", u"40", u"400" },
-    { Dres8bit, AnyType, u"40", u"40", u"400" },
-    { Camp5, bit(ClimaOneBit) | bit(Rgb), u"40", u"40", u"400" },
-    { Camp6, bit(ClimaOneBit) | bit(Rgb), u"40", u"40", u"400" },
+    { D1bit, AnyType, noAddressMain, noAddressMiddle, noAddressSub },
+    { Dres1bit, AnyType, noAddressMain, noAddressMiddle, noAddressSub },
+    { D8bit, AnyType, noAddressMain, noAddressMiddle, noAddressSub },
+    { Dres8bit, AnyType, noAddressMain, noAddressMiddle, noAddressSub },
+    { Camp5, bit(ClimaOneBit) | bit(Rgb), noAddressMain, noAddressMiddle, noAddressSub },
+    { Camp6, bit(ClimaOneBit) | bit(Rgb), noAddressMain, noAddressMiddle, noAddressSub },
     // An RGB preset read as black stands for no preset.
     { Camp7, bit(Rgb), u"0", u"0", u"0" },
     { Camp8, bit(Rgb), u"0", u"0", u"0" },
@@ -284,9 +337,9 @@ constexpr Field genericValues[] = {
     field(&dev_type::camp7LSB), field(&dev_type::camp7MSB),
 };
 
-constexpr auto multimediaFields = [] {
-    std::array<Field, 44> fields{};
-    for (int i = 0; i < 44; ++i)
+constexpr auto multimediaSlots = [] {
+    std::array<Field, devicefields::MultimediaFieldCount> fields{};
+    for (int i = 0; i < devicefields::MultimediaFieldCount; ++i)
         fields[i] = mmSlot(i);
     return fields;
 }();
@@ -299,10 +352,10 @@ constexpr Field networkFields[] = {
 } // namespace
 
 const FieldReversal fieldReversals[] = {
-    { bit(GenOneByte), u"1000", genericValues, int(std::size(genericValues)) },
-    { Multimedia, u"$$$$$$", multimediaFields.data(), 26 },
-    { Television, u"$$$$$$", multimediaFields.data(), 44 },
-    { Cameras | KnxDoorPhones, u"morvane", networkFields, int(std::size(networkFields)) },
+    { bit(GenOneByte), noValue, genericValues, int(std::size(genericValues)) },
+    { Multimedia, noCode, multimediaSlots.data(), devicefields::MultimediaDeviceFields },
+    { Television, noCode, multimediaSlots.data(), devicefields::MultimediaFieldCount },
+    { Cameras | KnxDoorPhones, product, networkFields, int(std::size(networkFields)) },
 };
 const int fieldReversalCount = int(std::size(fieldReversals));
 

@@ -11,6 +11,8 @@
 #include <QString>
 #include <QStringView>
 
+#include <vector>
+
 namespace configreader::tables {
 
 using catalogue::TypeMask;
@@ -106,18 +108,17 @@ struct RoutingPass
 extern const RoutingPass routingPasses[];
 extern const int routingPassCount;
 
-// The four exported keys that two types share; the saved value of
-// `consults` picks the variant.
+// The four exported keys that two types share (catalogue::sharedKeys); the
+// saved value of `consults` picks the variant.
 struct MergedKey
 {
-    QStringView exportKey;
+    QString exportKey;
     Saved consults;
-    QStringView selecting;
-    const char *selectedKey;
-    const char *otherKey;
+    QString selecting;
+    QString selectedKey;
+    QString otherKey;
 };
-extern const MergedKey mergedKeys[];
-extern const int mergedKeyCount;
+const std::vector<MergedKey> &mergedKeys();
 
 // "moduleTYPE" or "subtype" after "type": moves the first variant to the
 // second one, never back.
@@ -125,11 +126,10 @@ struct LateResolution
 {
     Saved key;
     catalogue::DevType from;
-    QStringView selecting;
-    const char *toKey;
+    QString selecting;
+    QString toKey;
 };
-extern const LateResolution lateResolutions[];
-extern const int lateResolutionCount;
+const std::vector<LateResolution> &lateResolutions();
 
 // Placeholders turned back into empty fields at the end of each device, in
 // this order. A triple is emptied only when all three parts match; a field

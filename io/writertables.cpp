@@ -1,5 +1,8 @@
 #include "writertables.h"
 
+#include "model/devicefields.h"
+#include "placeholders.h"
+
 #include <array>
 
 namespace configwriter::tables {
@@ -11,9 +14,8 @@ namespace {
 constexpr TypeMask generalFunctions = bit(KnxScene) | bit(FcSim) | bit(FcBlind) | bit(FcExit);
 constexpr TypeMask networkDevices = bit(MobotixKnx) | bit(AxisKnx) | bit(Mobotix) | bit(Axis);
 
-// Placeholders of the generic control's values and of network fields.
-QString noValue() { return QStringLiteral("1000"); }
-QString product() { return QStringLiteral("morvane"); }
+QString noValue() { return placeholders::text(placeholders::noValue); }
+QString product() { return placeholders::text(placeholders::product); }
 
 Pair address(const char *key, TripleId triple)
 {
@@ -42,40 +44,18 @@ Pair rangeFlag(const char *key)
     return Pair(key, Form::RangeFlag);
 }
 
-// The infrared gateway keys in file order, with their mm index on a
-// television and on a multimedia device (-1: not written by that kind).
-struct MultimediaKey
-{
-    const char *key;
-    int television;
-    int multimedia;
-};
-
-constexpr MultimediaKey multimediaKeys[] = {
-    { "destinationIP", 0, 0 }, { "destinationPORT", 1, 1 }, { "destinationExternalPORT", 2, 2 },
-    { "destinationLED", 3, 3 }, { "remote", 4, 4 }, { "eject", 5, 5 }, { "power", 6, 6 },
-    { "av", 7, 7 }, { "one", 8, -1 }, { "two", 9, -1 }, { "three", 10, -1 }, { "four", 11, -1 },
-    { "five", 12, -1 }, { "six", 13, -1 }, { "seven", 14, -1 }, { "eight", 15, -1 },
-    { "nine", 16, -1 }, { "zero", 17, -1 }, { "channelUP", 18, 8 }, { "channelDW", 19, 9 },
-    { "mute", 20, 10 }, { "volumeUP", 21, 11 }, { "volumeDW", 22, 12 }, { "guide", 23, -1 },
-    { "return", 24, -1 }, { "info", 25, -1 }, { "exit", 26, -1 }, { "ok", 27, 13 },
-    { "up", 28, 14 }, { "down", 29, 15 }, { "left", 30, 16 }, { "right", 31, 17 },
-    { "red", 32, -1 }, { "blue", 33, -1 }, { "green", 34, -1 }, { "yellow", 35, -1 },
-    { "skipR", 36, 18 }, { "skipL", 37, 19 }, { "play", 38, 20 }, { "rec", 39, 21 },
-    { "pause", 40, 22 }, { "stop", 41, 23 }, { "backward", 42, 24 }, { "forward", 43, 25 },
-};
-
+// The icon, then the gateway's fields in index order, which is the file's order.
 std::vector<Pair> multimediaPairs(bool television)
 {
-    const QString unset = QStringLiteral("$$$$$$");
     std::vector<Pair> pairs{ field("image", &dev_type::icon) };
-    for (const MultimediaKey &k : multimediaKeys) {
-        const int index = television ? k.television : k.multimedia;
-        if (index < 0)
+    for (int index = 0; index < devicefields::MultimediaFieldCount; ++index) {
+        const devicefields::MultimediaField &f = devicefields::multimediaFields[index];
+        const char *key = television ? f.televisionKey : f.multimediaKey;
+        if (!key)
             continue;
-        Pair p(k.key, Form::Multimedia);
+        Pair p(key, Form::Multimedia);
         p.index = index;
-        p.text = unset;
+        p.text = placeholders::text(placeholders::noCode);
         pairs.push_back(p);
     }
     return pairs;
@@ -158,13 +138,6 @@ std::array<std::vector<Pair>, TypeCount> buildPairs()
 }
 
 } // namespace
-
-const DevType blockOrder[TypeCount] = {
-    Light, Dimmer, Blind, RegBlind, VisuCelsius, VisuWind, VisuLight, VisuRain, VisuTwilight,
-    BoolControl, FcExit, FcBlind, FcSim, KnxScene, Clima, Rgb, GradBlind, ContCelsius,
-    GenOneByte, ClimaOneBit, ContCelsiusJung, TvIrt, TvGc, MmIrt, MmGc, TechAlarm, Tkm,
-    MobotixKnx, AxisKnx, Mobotix, Axis,
-};
 
 const std::vector<Pair> &pairsOf(DevType type)
 {

@@ -66,8 +66,4 @@ struct Pair
 // The pairs of each type after "name" and "type", indexed by DevType.
 const std::vector<Pair> &pairsOf(catalogue::DevType type);
 
-// The order in which the per-type blocks are tried; with a translation that
-// gives two types one name, both blocks are written in this order.
-extern const catalogue::DevType blockOrder[catalogue::TypeCount];
-
 } // namespace configwriter::tables

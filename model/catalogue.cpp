@@ -56,16 +56,21 @@ const char *const familyNames[FamilyCount] = {
     QT_TRANSLATE_NOOP("Morvane", "Cámaras IP"),
 };
 
-namespace {
-
-// The order in which the mapping slots test the names. Every test runs, so
-// where a translation gives two names one text the later test decides.
-constexpr std::array<DevType, TypeCount> exportTestOrder = {
+const DevType nameTestOrder[TypeCount] = {
     Light, Dimmer, Blind, RegBlind, VisuCelsius, VisuWind, VisuLight, VisuRain, VisuTwilight,
     BoolControl, FcExit, FcBlind, FcSim, KnxScene, Clima, Rgb, ContCelsius, GradBlind,
     GenOneByte, ClimaOneBit, ContCelsiusJung, TvIrt, TvGc, MmIrt, MmGc, TechAlarm, Tkm,
     MobotixKnx, AxisKnx, Mobotix, Axis,
 };
+
+const DevType writerBlockOrder[TypeCount] = {
+    Light, Dimmer, Blind, RegBlind, VisuCelsius, VisuWind, VisuLight, VisuRain, VisuTwilight,
+    BoolControl, FcExit, FcBlind, FcSim, KnxScene, Clima, Rgb, GradBlind, ContCelsius,
+    GenOneByte, ClimaOneBit, ContCelsiusJung, TvIrt, TvGc, MmIrt, MmGc, TechAlarm, Tkm,
+    MobotixKnx, AxisKnx, Mobotix, Axis,
+};
+
+namespace {
 
 constexpr std::array<Family, FamilyCount> familyTestOrder = {
     Lights, Blinds, ClimateDisplays, GenericControls, ClimateControls,
@@ -96,7 +101,7 @@ public:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         if (event->type() == QEvent::LanguageChange)
-            invalidateTranslations();
+            translatedCache().valid = false;
         return QObject::eventFilter(watched, event);
     }
 };
@@ -121,12 +126,12 @@ const Translated &translated()
         return c;
     c = Translated();
     for (const TypeInfo &info : types) {
-        c.typeNames[info.type] = tr(info.name);
+        c.typeNames[info.type] = translate(info.name);
         c.typesByName[c.typeNames[info.type]] |= bit(info.type);
     }
     for (int f = 0; f < FamilyCount; ++f)
-        c.familyNames[f] = tr(catalogue::familyNames[f]);
-    for (DevType t : exportTestOrder)
+        c.familyNames[f] = translate(catalogue::familyNames[f]);
+    for (DevType t : nameTestOrder)
         c.exportKeyByName.insert(c.typeNames[t], QString::fromLatin1(types[t].exportKey));
     for (Family f : familyTestOrder) {
         for (const TypeInfo &info : types) {
@@ -136,17 +141,6 @@ const Translated &translated()
     }
     c.valid = true;
     return c;
-}
-
-const QHash<QString, TypeMask> &untranslatedNames()
-{
-    static const QHash<QString, TypeMask> names = [] {
-        QHash<QString, TypeMask> h;
-        for (const TypeInfo &info : types)
-            h[QString::fromUtf8(info.name)] |= bit(info.type);
-        return h;
-    }();
-    return names;
 }
 
 const QHash<QString, DevType> &typeKeys()
@@ -162,7 +156,7 @@ const QHash<QString, DevType> &typeKeys()
 
 } // namespace
 
-QString tr(const char *source)
+QString translate(const char *source)
 {
     return QCoreApplication::translate("Morvane", source);
 }
@@ -192,11 +186,6 @@ TypeMask typesNamed(const QString &display)
     return translated().typesByName.value(display);
 }
 
-TypeMask typesNamedUntranslated(const QString &display)
-{
-    return untranslatedNames().value(display);
-}
-
 QString selectDevType(const QString &key)
 {
     const auto it = typeKeys().constFind(key);
@@ -211,11 +200,6 @@ QString selectPlistDevType(const QString &display)
 QString selectFamilyDevType(const QString &display)
 {
     return translated().familyByName.value(display);
-}
-
-void invalidateTranslations()
-{
-    translatedCache().valid = false;
 }
 
 } // namespace catalogue

@@ -7,7 +7,14 @@
 extern QList<room_type> house;
 extern int numRooms;
 extern int roomNameCounter;
-extern int panelMode;            // 0 device editor, 1 room editor, 2 information panel
+// Which panel the detail area shows (panelMode).
+enum PanelMode : int {
+    DeviceEditorPanel = 0,
+    RoomEditorPanel = 1,
+    InformationPanel = 2,
+};
+
+extern int panelMode;            // a PanelMode; 0 until the window is built
 extern int deletingRooms;        // 1 while rooms are being deleted
 extern int onlyDevicesSelected;  // scratch flag of the selection handler
 extern QString intWeb;           // the integrator's web page

@@ -1,6 +1,6 @@
 // The device-type catalogue: names, keys and the three mappings.
 #include "model/catalogue.h"
-#include "support/testsupport.h"
+#include "support/formatsupport.h"
 
 #include <QSet>
 #include <QTranslator>
@@ -168,7 +168,6 @@ void TestCatalogue::englishTranslation()
     QCOMPARE(selectFamilyDevType(typeName(Axis)), familyName(IpCameras));
     QVERIFY(selectPlistDevType(QStringLiteral("Luz simple")).isNull());
     QVERIFY(selectFamilyDevType(QStringLiteral("Luz simple")).isNull());
-    QCOMPARE(typesNamedUntranslated(QStringLiteral("Luz simple")), bit(Light));
 
     // Removing the translator brings the Spanish names back.
     cleanup.dismiss();

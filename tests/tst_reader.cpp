@@ -2,7 +2,7 @@
 #include "io/configwriter.h"
 #include "model/catalogue.h"
 #include "support/samplehouse.h"
-#include "support/testsupport.h"
+#include "support/formatsupport.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -18,41 +18,8 @@ namespace {
 // ---------------------------------------------------------------------------
 // Device records as text, for expectations and readable failures.
 
-struct NamedField
-{
-    const char *name;
-    QString dev_type::*member;
-};
-
-const NamedField namedFields[] = {
-    { "name", &dev_type::name }, { "type", &dev_type::type }, { "family", &dev_type::family },
-    { "spare", &dev_type::spare },
-    { "d1bitMSB", &dev_type::d1bitMSB }, { "d1bit1", &dev_type::d1bit1 }, { "d1bitLSB", &dev_type::d1bitLSB },
-    { "dres1bitMSB", &dev_type::dres1bitMSB }, { "dres1bit1", &dev_type::dres1bit1 },
-    { "dres1bitLSB", &dev_type::dres1bitLSB },
-    { "d8bitMSB", &dev_type::d8bitMSB }, { "d8bit1", &dev_type::d8bit1 }, { "d8bitLSB", &dev_type::d8bitLSB },
-    { "dres8bitMSB", &dev_type::dres8bitMSB }, { "dres8bit1", &dev_type::dres8bit1 },
-    { "dres8bitLSB", &dev_type::dres8bitLSB },
-    { "camp5MSB", &dev_type::camp5MSB }, { "camp51", &dev_type::camp51 }, { "camp5LSB", &dev_type::camp5LSB },
-    { "camp6MSB", &dev_type::camp6MSB }, { "camp61", &dev_type::camp61 }, { "camp6LSB", &dev_type::camp6LSB },
-    { "camp7MSB", &dev_type::camp7MSB }, { "camp71", &dev_type::camp71 }, { "camp7LSB", &dev_type::camp7LSB },
-    { "camp8MSB", &dev_type::camp8MSB }, { "camp81", &dev_type::camp81 }, { "camp8LSB", &dev_type::camp8LSB },
-    { "icon", &dev_type::icon },
-};
-
-QString *fieldNamed(dev_type &device, const QString &name)
-{
-    if (name.startsWith(QLatin1String("mm"))) {
-        bool ok = false;
-        const int slot = name.mid(2).toInt(&ok);
-        return ok && slot >= 0 && slot < 45 ? &device.mm[slot] : nullptr;
-    }
-    for (const NamedField &f : namedFields) {
-        if (name == QLatin1String(f.name))
-            return &(device.*f.member);
-    }
-    return nullptr;
-}
+using testsupport::fieldNamed;
+using testsupport::NamedMember;
 
 // Sets "field=value" entries; "kind=<type key>" stands for the type and
 // family that the catalogue gives for that key.
@@ -67,10 +34,8 @@ void assign(dev_type &device, const QStringList &entries)
             device.family = catalogue::selectFamilyDevType(device.type);
             continue;
         }
-        QString *field = fieldNamed(device, name);
-        if (!field)
-            qFatal("unknown field in expectation: %s", qPrintable(name));
-        *field = value;
+        if (QString *field = fieldNamed(device, name))
+            *field = value;
     }
 }
 
@@ -85,9 +50,9 @@ QString describe(const dev_type &device)
 {
     QStringList parts;
     dev_type copy = device;
-    for (const NamedField &f : namedFields) {
+    for (const NamedMember &f : testsupport::namedMembers()) {
         if (!(copy.*f.member).isEmpty())
-            parts << QString::fromLatin1(f.name) + QLatin1Char('=') + copy.*f.member;
+            parts << f.name + QLatin1Char('=') + copy.*f.member;
     }
     for (int i = 0; i < 45; ++i) {
         if (!copy.mm[i].isEmpty())

@@ -1,5 +1,6 @@
 // Start-up rules: language, window sizing and centring, and the placement of
 // dialogs and message boxes.
+#include "model/language.h"
 #include "ui/placement.h"
 
 #include <QtTest>
@@ -25,7 +26,7 @@ private slots:
 void TestStartup::language_data()
 {
     QTest::addColumn<QString>("locale");
-    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("expected");
     QTest::addRow("Spanish") << "es_ES" << "es";
     QTest::addRow("Spanish, Mexico") << "es_MX" << "es";
     QTest::addRow("Catalan") << "ca_ES" << "en";
@@ -37,8 +38,8 @@ void TestStartup::language_data()
 void TestStartup::language()
 {
     QFETCH(QString, locale);
-    QFETCH(QString, language);
-    QCOMPARE(placement::languageFor(locale), language);
+    QFETCH(QString, expected);
+    QCOMPARE(language::languageFor(locale), expected);
 }
 
 void TestStartup::sizing_data()

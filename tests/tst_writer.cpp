@@ -1,7 +1,8 @@
 #include "io/configwriter.h"
 #include "model/catalogue.h"
+#include "model/devicefields.h"
 #include "support/samplehouse.h"
-#include "support/testsupport.h"
+#include "support/formatsupport.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -135,21 +136,13 @@ QString valueOf(const Pairs &pairs, const QString &key)
     return QStringLiteral("<missing %1>").arg(key);
 }
 
-// Every string member of dev_type by its name ("d8bitLSB", "mm12", ...).
+// Every string member of dev_type but mm by its name ("d8bitLSB", ...).
 QHash<QString, QString dev_type::*> &plainFields()
 {
     static QHash<QString, QString dev_type::*> fields = [] {
-        QHash<QString, QString dev_type::*> h{ { QStringLiteral("name"), &dev_type::name },
-                                               { QStringLiteral("type"), &dev_type::type },
-                                               { QStringLiteral("family"), &dev_type::family },
-                                               { QStringLiteral("spare"), &dev_type::spare },
-                                               { QStringLiteral("icon"), &dev_type::icon } };
-        for (int t = 0; t < TripleCount; ++t) {
-            const QString group = QString::fromLatin1(tripleName(TripleId(t)));
-            h.insert(group + QStringLiteral("MSB"), addressTriples[t].main);
-            h.insert(group + QStringLiteral("1"), addressTriples[t].middle);
-            h.insert(group + QStringLiteral("LSB"), addressTriples[t].sub);
-        }
+        QHash<QString, QString dev_type::*> h;
+        for (const testsupport::NamedMember &m : testsupport::namedMembers())
+            h.insert(m.name, m.member);
         return h;
     }();
     return fields;
@@ -157,10 +150,10 @@ QHash<QString, QString dev_type::*> &plainFields()
 
 QString &fieldOf(dev_type &d, const QString &name)
 {
-    if (name.startsWith(u"mm"))
-        return d.mm[name.mid(2).toInt()];
-    Q_ASSERT_X(plainFields().contains(name), "fieldOf", qPrintable(name));
-    return d.*plainFields().value(name);
+    // An unknown name is a recorded failure; its value goes nowhere.
+    static QString nowhere;
+    QString *field = testsupport::fieldNamed(d, name);
+    return field ? *field : (nowhere = QString());
 }
 
 int tripleByName(const QString &name)
@@ -189,36 +182,14 @@ QString expectedValue(const QString &source, dev_type d)
     return fieldOf(d, source);
 }
 
-// The infrared keys in file order with their mm index for television and
-// multimedia (-1: not written).
-struct MmKey
-{
-    const char *key;
-    int tv;
-    int mm;
-};
-const MmKey mmKeys[] = {
-    { "destinationIP", 0, 0 }, { "destinationPORT", 1, 1 }, { "destinationExternalPORT", 2, 2 },
-    { "destinationLED", 3, 3 }, { "remote", 4, 4 }, { "eject", 5, 5 }, { "power", 6, 6 },
-    { "av", 7, 7 }, { "one", 8, -1 }, { "two", 9, -1 }, { "three", 10, -1 }, { "four", 11, -1 },
-    { "five", 12, -1 }, { "six", 13, -1 }, { "seven", 14, -1 }, { "eight", 15, -1 },
-    { "nine", 16, -1 }, { "zero", 17, -1 }, { "channelUP", 18, 8 }, { "channelDW", 19, 9 },
-    { "mute", 20, 10 }, { "volumeUP", 21, 11 }, { "volumeDW", 22, 12 }, { "guide", 23, -1 },
-    { "return", 24, -1 }, { "info", 25, -1 }, { "exit", 26, -1 }, { "ok", 27, 13 },
-    { "up", 28, 14 }, { "down", 29, 15 }, { "left", 30, 16 }, { "right", 31, 17 },
-    { "red", 32, -1 }, { "blue", 33, -1 }, { "green", 34, -1 }, { "yellow", 35, -1 },
-    { "skipR", 36, 18 }, { "skipL", 37, 19 }, { "play", 38, 20 }, { "rec", 39, 21 },
-    { "pause", 40, 22 }, { "stop", 41, 23 }, { "backward", 42, 24 }, { "forward", 43, 25 },
-};
-
 QStringList multimediaSources(const char *module, bool television)
 {
     QStringList sources{ QStringLiteral("moduleTYPE='%1'").arg(QLatin1String(module)),
                       QStringLiteral("image=icon") };
-    for (const MmKey &k : mmKeys) {
-        const int index = television ? k.tv : k.mm;
-        if (index >= 0)
-            sources << QStringLiteral("%1=mm%2").arg(QLatin1String(k.key)).arg(index);
+    for (int index = 0; index < devicefields::MultimediaFieldCount; ++index) {
+        const devicefields::MultimediaField &f = devicefields::multimediaFields[index];
+        if (const char *key = television ? f.televisionKey : f.multimediaKey)
+            sources << QStringLiteral("%1=mm%2").arg(QLatin1String(key)).arg(index);
     }
     return sources;
 }
@@ -904,7 +875,6 @@ void TestWriter::englishGivesTheSameFile()
 
     QTranslator *english = testsupport::installEnglish();
     QVERIFY(english);
-    invalidateTranslations();
     const bool renamed = typeName(Tkm) != QLatin1String("Videoportero TKM")
         && typeName(GenOneByte) != QString::fromUtf8("Control genérico 1byte");
     const QByteArray inEnglish = writeHouse(edgeHouse());
@@ -912,7 +882,6 @@ void TestWriter::englishGivesTheSameFile()
     const QByteArray allEmpty = writeHouse(allTypesEmptyHouse(), QString());
     QCoreApplication::removeTranslator(english);
     delete english;
-    invalidateTranslations();
 
     QVERIFY2(renamed, "the English translation should rename the types");
     QCOMPARE(inEnglish, spanish);

@@ -35,7 +35,8 @@ void Morvane::openFile()
         return;
 
     QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+    // Read as bytes: the XML reader decodes and handles line ends itself.
+    if (!file.open(QIODevice::ReadOnly)) {
         showWarning(tr("No se ha podido abrir %1.").arg(fileName), file.errorString());
         return;
     }
@@ -46,9 +47,8 @@ void Morvane::openFile()
     if (!outcome.ok) {
         showWarning(tr("El archivo %1 está dañado y no se ha importado.").arg(fileName),
                     tr("%1 (línea %2, columna %3)")
-                        .arg(outcome.errorString)
-                        .arg(outcome.line)
-                        .arg(outcome.column));
+                        .arg(outcome.errorString, QString::number(outcome.line),
+                             QString::number(outcome.column)));
         return;
     }
 

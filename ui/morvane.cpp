@@ -2,7 +2,7 @@
 
 #include "model/project.h"
 #include "placement.h"
-#include "ui_morvane.h"
+#include "mainform.h"
 
 #include <QDialog>
 #include <QFrame>
@@ -72,7 +72,7 @@ void Morvane::createInterface()
     intwebLayout->setSpacing(25);
     intwebLayout->setContentsMargins(0, 0, 20, 0);
 
-    panelMode = 2;
+    panelMode = InformationPanel;
     detailLayout = new QVBoxLayout;
     detailLayout->addWidget(infoGroupBox);
 
@@ -294,11 +294,11 @@ void Morvane::on_newintweb_textChanged(QString text)
 QWidget *Morvane::shownPanel() const
 {
     switch (panelMode) {
-    case 0:
+    case DeviceEditorPanel:
         return deviceEditor;
-    case 1:
+    case RoomEditorPanel:
         return roomEditor;
-    case 2:
+    case InformationPanel:
         return infoGroupBox;
     default:
         return nullptr;
@@ -313,8 +313,18 @@ void Morvane::retireShownPanel()
     detailLayout->removeWidget(panel);
     panel->hide();
     panel->deleteLater();
-    // The members keep pointing at the retired panel only until its
-    // builder runs again; nothing uses them in between.
+    // Nothing may reach into the retired panel from here on.
+    switch (panelMode) {
+    case DeviceEditorPanel:
+        static_cast<DeviceEditorWidgets &>(*this) = DeviceEditorWidgets();
+        break;
+    case RoomEditorPanel:
+        static_cast<RoomEditorWidgets &>(*this) = RoomEditorWidgets();
+        break;
+    case InformationPanel:
+        infoGroupBox = nullptr;
+        break;
+    }
 }
 
 void Morvane::prepareDialog(QDialog *dialog) const

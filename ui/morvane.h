@@ -12,22 +12,158 @@
 class QCheckBox;
 class QComboBox;
 class QDialog;
+class QFormLayout;
 class QFrame;
 class QGroupBox;
 class QHBoxLayout;
 class QLabel;
 class QLineEdit;
+class QListWidget;
 class QMessageBox;
 class QPushButton;
 class QScrollArea;
+class QTableWidget;
 class QTextDocument;
 class QTreeWidget;
 class QVBoxLayout;
 class Ui_Morvane;
 
+namespace devicefields {
+enum FieldId : int;
+}
+
+// The widgets of the panels and dialogs that come and go. Each group is
+// reset as a whole when its panel leaves the detail area (retireShownPanel),
+// so no member points into a released panel. The dialogs' members are
+// guarded pointers: a dialog releases itself when it closes.
+
+// The room editor (ui/roomeditor.cpp).
+struct RoomEditorWidgets
+{
+    QGroupBox *roomEditor = nullptr;
+    QHBoxLayout *roomEditorLayout = nullptr;
+    QFormLayout *roomFormLayout = nullptr;
+    QLineEdit *rnameEdit = nullptr;
+    QComboBox *rcolorEdit = nullptr;
+    QPushButton *imageButton = nullptr;
+    QLineEdit *pinEdit = nullptr;
+    QCheckBox *secureCheck = nullptr;
+    QPushButton *previewButton = nullptr;
+};
+
+// The device editor (ui/device/).
+struct DeviceEditorWidgets
+{
+    QScrollArea *deviceEditor = nullptr;
+    QFrame *deviceFrame = nullptr;
+    QFormLayout *deviceFormLayout = nullptr;
+    QLineEdit *dnameEdit = nullptr;
+    QComboBox *dtypefamilyEdit = nullptr;
+    QComboBox *dtypeEdit = nullptr;
+    QPushButton *mm_imageButton = nullptr;
+    QLabel *mmIconLabel = nullptr;
+    QHBoxLayout *mmIconLayout = nullptr;
+    QLineEdit *mm_0Edit = nullptr;
+    QLineEdit *mm_1Edit = nullptr;
+    QLineEdit *mm_2Edit = nullptr;
+    QLineEdit *mm_3Edit = nullptr;
+    QLineEdit *mm_4Edit = nullptr;
+    QLineEdit *mm_5Edit = nullptr;
+    QLineEdit *mm_6Edit = nullptr;
+    QLineEdit *mm_7Edit = nullptr;
+    QLineEdit *mm_8Edit = nullptr;
+    QLineEdit *mm_9Edit = nullptr;
+    QLineEdit *mm_10Edit = nullptr;
+    QLineEdit *mm_11Edit = nullptr;
+    QLineEdit *mm_12Edit = nullptr;
+    QLineEdit *mm_13Edit = nullptr;
+    QLineEdit *mm_14Edit = nullptr;
+    QLineEdit *mm_15Edit = nullptr;
+    QLineEdit *mm_16Edit = nullptr;
+    QLineEdit *mm_17Edit = nullptr;
+    QLineEdit *mm_18Edit = nullptr;
+    QLineEdit *mm_19Edit = nullptr;
+    QLineEdit *mm_20Edit = nullptr;
+    QLineEdit *mm_21Edit = nullptr;
+    QLineEdit *mm_22Edit = nullptr;
+    QLineEdit *mm_23Edit = nullptr;
+    QLineEdit *mm_24Edit = nullptr;
+    QLineEdit *mm_25Edit = nullptr;
+    QLineEdit *mm_26Edit = nullptr;
+    QLineEdit *mm_27Edit = nullptr;
+    QLineEdit *mm_28Edit = nullptr;
+    QLineEdit *mm_29Edit = nullptr;
+    QLineEdit *mm_30Edit = nullptr;
+    QLineEdit *mm_31Edit = nullptr;
+    QLineEdit *mm_32Edit = nullptr;
+    QLineEdit *mm_33Edit = nullptr;
+    QLineEdit *mm_34Edit = nullptr;
+    QLineEdit *mm_35Edit = nullptr;
+    QLineEdit *mm_36Edit = nullptr;
+    QLineEdit *mm_37Edit = nullptr;
+    QLineEdit *mm_38Edit = nullptr;
+    QLineEdit *mm_39Edit = nullptr;
+    QLineEdit *mm_40Edit = nullptr;
+    QLineEdit *mm_41Edit = nullptr;
+    QLineEdit *mm_42Edit = nullptr;
+    QLineEdit *mm_43Edit = nullptr;
+    QLineEdit *d1bitMSBEdit = nullptr, *d1bit1Edit = nullptr, *d1bitLSBEdit = nullptr;
+    QLineEdit *dres1bitMSBEdit = nullptr, *dres1bit1Edit = nullptr, *dres1bitLSBEdit = nullptr;
+    QLineEdit *d8bitMSBEdit = nullptr, *d8bit1Edit = nullptr, *d8bitLSBEdit = nullptr;
+    QLineEdit *dres8bitMSBEdit = nullptr, *dres8bit1Edit = nullptr, *dres8bitLSBEdit = nullptr;
+    QLineEdit *camp5MSBEdit = nullptr, *camp51Edit = nullptr, *camp5LSBEdit = nullptr;
+    QLineEdit *camp6MSBEdit = nullptr, *camp61Edit = nullptr, *camp6LSBEdit = nullptr;
+    QLineEdit *camp7MSBEdit = nullptr, *camp71Edit = nullptr, *camp7LSBEdit = nullptr;
+    QLineEdit *camp8MSBEdit = nullptr, *camp81Edit = nullptr, *camp8LSBEdit = nullptr;
+    QHBoxLayout *d1bitLayout = nullptr;
+    QHBoxLayout *dres1bitLayout = nullptr;
+    QHBoxLayout *d8bitLayout = nullptr;
+    QHBoxLayout *dres8bitLayout = nullptr;
+    QHBoxLayout *camp5Layout = nullptr;
+    QHBoxLayout *camp6Layout = nullptr;
+    QHBoxLayout *camp7Layout = nullptr;
+    QHBoxLayout *camp8Layout = nullptr;
+    QCheckBox *onoffCheck = nullptr;
+    QCheckBox *tempRangeCheck = nullptr;
+    QLabel *row1Label = nullptr;
+    QLabel *row2Label = nullptr;
+    QLabel *row3Label = nullptr;
+    QLabel *row4Label = nullptr;
+    QLabel *row5Label = nullptr;
+    QLabel *row6Label = nullptr;
+    QLabel *row7Label = nullptr;
+    QLabel *row8Label = nullptr;
+    QLabel *row9Label = nullptr;
+    QLabel *row10Label = nullptr;
+    QLabel *row11Label = nullptr;
+};
+
+// The copy-devices dialog (ui/copydialog.cpp), valid while it is open.
+struct CopyDialogWidgets
+{
+    QPointer<QDialog> copyDialog;
+    QPointer<QVBoxLayout> copyDialogLayout;
+    QPointer<QListWidget> roomList;
+    QPointer<QPushButton> copytoRoomButton;
+};
+
+// The room-picture and device-icon pickers (ui/pickers.cpp), valid while open.
+struct PickerWidgets
+{
+    QPointer<QTableWidget> imageTable;
+    QPointer<QPushButton> saveimageButton;
+    QPointer<QTableWidget> mm_imageTable;
+    QPointer<QPushButton> mm_saveimageButton;
+};
+
 // The editor's single window. Every handler is a slot named after the widget
-// and signal it serves; the project model lives outside, in model/project.h.
-class Morvane : public QMainWindow
+// and signal it serves; each slot is a short entry point into the file of its
+// area. The project model lives outside, in model/project.h.
+class Morvane : public QMainWindow,
+                private RoomEditorWidgets,
+                private DeviceEditorWidgets,
+                private CopyDialogWidgets,
+                private PickerWidgets
 {
     Q_OBJECT
 
@@ -36,33 +172,112 @@ public:
     ~Morvane() override;
 
 protected:
+    // Project commands (ui/projectcommands.cpp)
     void closeEvent(QCloseEvent *event) override;
 
 private slots:
-    void on_newhouseButton_clicked();
-    void on_modifyhouseButton_clicked();
+    // Frame (ui/morvane.cpp)
+    void createInterface();
+    void createAdvancedButtonsLayout();
+    void createXtraButtonsLayout();
+    void cleanInfo();
+    void on_intwebEdit_textEdited(QString text);
+    void on_intwebEditButton_clicked();
+    void on_newintweb_returnPressed();
+    void on_newintweb_textChanged(QString text);
+
+    // Project commands (ui/projectcommands.cpp)
+    void on_mainmenuButton_clicked();
+    void deleteAll();
+    void on_treeHeader_clicked();
+    void on_saveNameButton_clicked();
+    void on_projectNameEdit_textEdited(QString text);
     void on_infoButton_clicked();
+    void on_newhouseButton_clicked();
+    void on_resetButton_clicked();
+    void createMainMenu();
+    void cleanMainMenu();
+    void cleanInterface();
+    void roomIconsPreview();
+
+    // House tree and selection (ui/tree.cpp)
+    void createTreeInterface();
+    void on_houseTree_itemSelectionChanged();
+    void refresh_numDev();
+    void refreshRoomTree();
+    void on_expandButton_clicked();
+    void on_collapseButton_clicked();
+
+    // Room commands (ui/roomcommands.cpp)
     void on_addroomButton_clicked();
     void on_delroomButton_clicked();
+    void on_replicateRoomButton_clicked();
+
+    // Moving rooms and devices (ui/moves.cpp)
+    void on_upButton_clicked();
+    void on_downButton_clicked();
+
+    // Device-type catalogue (ui/catalogueslots.cpp)
+    QString selectPlistDevType(QString display);
+    QString selectFamilyDevType(QString display);
+    QString selectDevType(QString key);
+
+    // Device commands (ui/devicecommands.cpp)
     void on_adddevButton_clicked();
     void on_deldevButton_clicked();
-    void on_previewButton_clicked();
-    void on_houseTree_itemSelectionChanged();
+
+    // Copy devices dialog (ui/copydialog.cpp)
+    void on_copyButton_clicked();
+    void on_copytoRoomButton_clicked();
+    void on_roomList_itemSelectionChanged();
+
+    // Room editor (ui/roomeditor.cpp)
+    void createRoomEditLayout();
+    void refreshRoomEditFields();
     void on_rnameEdit_textEdited(QString text);
     void on_rcolorEdit_activated(QString text);
     void on_rimageEdit_activated(QString text);
+    void on_pinEdit_textEdited(QString text);
+    void on_secureCheck_stateChanged(int state);
+    void on_previewButton_clicked();
+    void resetWhenNoRoomSelection();
+
+    // Room-picture and device-icon pickers (ui/pickers.cpp)
+    void on_imageButton_clicked();
+    void on_imageTable_itemSelectionChanged();
+    void on_saveimageButton_clicked();
+    void on_mm_imageButton_clicked();
+    void on_mm_imageTable_itemSelectionChanged();
+    void on_mm_saveimageButton_clicked();
+
+    // Device editor: the panel (ui/device/devicepanel.cpp)
+    void createDeviceEditLayout();
+    void devIconsPreview();
+
+    // Device editor: rows by type (ui/device/devicerows.cpp)
+    void controlDependingonType();
+    void enableFirstEditLine();
+    void enableSecondEditLine();
+    void enableThirdEditLine();
+    void enableFourthEditLine();
+    void enableFifthEditLine();
+    void disableFirstEditLine();
+    void disableSecondEditLine();
+    void disableThirdEditLine();
+    void disableFourthEditLine();
+    void resetWhenNoDevSelection();
+
+    // Device editor: field handlers (ui/device/devicefieldslots.cpp)
     void on_dnameEdit_textEdited(QString text);
-    void on_dtypeEdit_activated(QString text);
-    void on_dtypefamilyEdit_activated(QString text);
     void on_d1bitMSBEdit_textEdited(QString text);
     void on_d1bit1Edit_textEdited(QString text);
     void on_d1bitLSBEdit_textEdited(QString text);
-    void on_d8bitMSBEdit_textEdited(QString text);
-    void on_d8bit1Edit_textEdited(QString text);
-    void on_d8bitLSBEdit_textEdited(QString text);
     void on_dres1bitMSBEdit_textEdited(QString text);
     void on_dres1bit1Edit_textEdited(QString text);
     void on_dres1bitLSBEdit_textEdited(QString text);
+    void on_d8bitMSBEdit_textEdited(QString text);
+    void on_d8bit1Edit_textEdited(QString text);
+    void on_d8bitLSBEdit_textEdited(QString text);
     void on_dres8bitMSBEdit_textEdited(QString text);
     void on_dres8bit1Edit_textEdited(QString text);
     void on_dres8bitLSBEdit_textEdited(QString text);
@@ -78,58 +293,6 @@ private slots:
     void on_camp8MSBEdit_textEdited(QString text);
     void on_camp81Edit_textEdited(QString text);
     void on_camp8LSBEdit_textEdited(QString text);
-    void on_makefileButton_clicked();
-    void on_resetButton_clicked();
-    void on_mainmenuButton_clicked();
-    void createInterface();
-    void cleanInterface();
-    void openFile();
-    void deleteAll();
-    void createMainMenu();
-    void createRoomEditLayout();
-    void createDeviceEditLayout();
-    void createTreeInterface();
-    void cleanMainMenu();
-    void createAdvancedButtonsLayout();
-    void resetWhenNoRoomSelection();
-    void resetWhenNoDevSelection();
-    void refreshDeviceEditFields();
-    void refreshRoomEditFields();
-    void roomIconsPreview();
-    void devIconsPreview();
-    QList<dev_type> addDevices(QXmlStreamReader &reader);
-    void writePlistDependingonType(QXmlStreamWriter &writer, dev_type device);
-    void refreshRoomTree();
-    QString createPlistFile();
-    void generateLogPreview(QString fileName);
-    void encryptPlist(QString fileName);
-    void decryptPlist();
-    void createXtraButtonsLayout();
-    void on_collapseButton_clicked();
-    void on_expandButton_clicked();
-    void on_copyButton_clicked();
-    void on_copytoRoomButton_clicked();
-    void on_roomList_itemSelectionChanged();
-    QString selectPlistDevType(QString display);
-    QString selectFamilyDevType(QString display);
-    QString selectDevType(QString key);
-    void controlDependingonType();
-    void enableFirstEditLine();
-    void enableSecondEditLine();
-    void enableThirdEditLine();
-    void enableFourthEditLine();
-    void enableFifthEditLine();
-    void disableFirstEditLine();
-    void disableSecondEditLine();
-    void disableThirdEditLine();
-    void disableFourthEditLine();
-    void on_upButton_clicked();
-    void on_downButton_clicked();
-    void on_onoffCheck_stateChanged(int state);
-    void on_tempRangeCheck_stateChanged(int state);
-    void refresh_numDev();
-    void on_intwebEdit_textEdited(QString text);
-    void on_multimedia_iconEdit_activated(QString text);
     void on_mm_0Edit_textEdited(QString text);
     void on_mm_1Edit_textEdited(QString text);
     void on_mm_2Edit_textEdited(QString text);
@@ -174,34 +337,53 @@ private slots:
     void on_mm_41Edit_textEdited(QString text);
     void on_mm_42Edit_textEdited(QString text);
     void on_mm_43Edit_textEdited(QString text);
-    void on_pinEdit_textEdited(QString text);
-    void on_secureCheck_stateChanged(int state);
-    void on_imageTable_itemSelectionChanged();
-    void on_imageButton_clicked();
-    void on_saveimageButton_clicked();
-    void on_mm_imageTable_itemSelectionChanged();
-    void on_mm_imageButton_clicked();
-    void on_mm_saveimageButton_clicked();
-    void on_intwebEditButton_clicked();
-    void on_newintweb_returnPressed();
-    void on_newintweb_textChanged(QString text);
-    void cleanInfo();
-    void on_treeHeader_clicked();
-    void on_saveNameButton_clicked();
-    void on_projectNameEdit_textEdited(QString text);
-    void on_replicateRoomButton_clicked();
+    void on_onoffCheck_stateChanged(int state);
+    void on_tempRangeCheck_stateChanged(int state);
+    void on_multimedia_iconEdit_activated(QString text);
+
+    // Device editor: refresh (ui/device/devicerefresh.cpp)
+    void refreshDeviceEditFields();
+
+    // Device editor: family and type (ui/device/devicetype.cpp)
+    void on_dtypefamilyEdit_activated(QString text);
+    void on_dtypeEdit_activated(QString text);
+
+    // Device editor: gateway, door-phone and camera defaults (ui/device/devicedefaults.cpp)
     void inicialitzaMultim(dev_type *device);
 
+    // Export and text preview (ui/exportcommands.cpp)
+    void on_makefileButton_clicked();
+    QString createPlistFile();
+    void writePlistDependingonType(QXmlStreamWriter &writer, dev_type device);
+    void generateLogPreview(QString fileName);
+    void encryptPlist(QString fileName);
+    void decryptPlist();
+
+    // Import (ui/importcommands.cpp)
+    void on_modifyhouseButton_clicked();
+    void openFile();
+    QList<dev_type> addDevices(QXmlStreamReader &reader);
+
 private:
-    // Detail-area protocol: the panel that panelMode names leaves the layout
-    // and is released once control is back in the event loop, since a
-    // replacement may start inside a signal of one of its own widgets.
+    // Detail area (ui/morvane.cpp): the panel that panelMode names leaves the
+    // layout and is released once control is back in the event loop, since a
+    // replacement may start inside a signal of one of its own widgets; its
+    // members are reset at once.
     QWidget *shownPanel() const;
     void retireShownPanel();
+
+    // Tree and selection (ui/tree.cpp)
     void setMoveButtons(int index, int count);
     void showInformationForNoSingleItem(int selectedCount);
 
-    // Dialogs and message boxes are placed against the central widget.
+    // Device editor (ui/device/)
+    void fillTypeCombo(const QString &family);
+    void onDeviceNameEdited(const QString &text);
+    // An edit of the panel changed; `edit` names the edit, not the field it
+    // stands for (which can depend on the type).
+    void onFieldEdited(devicefields::FieldId edit, const QString &text);
+
+    // Dialogs and message boxes are placed against the central widget (ui/morvane.cpp).
     void placeDialog(QDialog *dialog) const;
     void placeMessageBox(QMessageBox &box) const;
     void prepareDialog(QDialog *dialog) const;
@@ -259,25 +441,6 @@ private:
     // Project-name dialog, valid while it is open
     QPointer<QLineEdit> projectNameEdit;
     QPointer<QPushButton> saveNameButton;
-
-    // Room editor panel
-    QGroupBox *roomEditor = nullptr;
-    QLineEdit *rnameEdit = nullptr;
-    QComboBox *rcolorEdit = nullptr;
-    QPushButton *imageButton = nullptr;
-    QLineEdit *pinEdit = nullptr;
-    QCheckBox *secureCheck = nullptr;
-    QPushButton *previewButton = nullptr;
-
-    // Device editor panel
-    QScrollArea *deviceEditor = nullptr;
-    QLineEdit *dnameEdit = nullptr;
-    QComboBox *dtypefamilyEdit = nullptr;
-    QComboBox *dtypeEdit = nullptr;
-    QLineEdit *d1bitMSBEdit = nullptr, *d1bit1Edit = nullptr, *d1bitLSBEdit = nullptr;
-    QLineEdit *d8bitMSBEdit = nullptr, *d8bit1Edit = nullptr, *d8bitLSBEdit = nullptr;
-    QLineEdit *dres1bitMSBEdit = nullptr, *dres1bit1Edit = nullptr, *dres1bitLSBEdit = nullptr;
-    QLineEdit *dres8bitMSBEdit = nullptr, *dres8bit1Edit = nullptr, *dres8bitLSBEdit = nullptr;
 
     // Text preview document, built by the preview writer
     QTextDocument *previewDocument = nullptr;

@@ -2,14 +2,6 @@
 
 namespace placement {
 
-QString languageFor(const QString &localeName)
-{
-    const QString country = localeName.section(QLatin1Char('_'), -1, -1);
-    QString language = localeName;
-    language.remove(QLatin1Char('_') + country);
-    return language == QLatin1String("es") ? language : QStringLiteral("en");
-}
-
 WindowSizing sizingFor(const QSize &desktop)
 {
     const int w = desktop.width();

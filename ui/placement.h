@@ -3,14 +3,10 @@
 #include <QPoint>
 #include <QRect>
 #include <QSize>
-#include <QString>
 
-// Start-up and placement rules as plain arithmetic, so they can be checked
-// with numbers.
+// Window sizing and placement rules as plain arithmetic, so they can be
+// checked with numbers.
 namespace placement {
-
-// "es" for a Spanish system locale name such as es_ES, "en" for any other.
-QString languageFor(const QString &localeName);
 
 struct WindowSizing
 {

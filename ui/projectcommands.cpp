@@ -39,9 +39,9 @@ void Morvane::deleteAll()
     currentRoom = -1;
     currentDevice = -1;
     house = QList<room_type>();
-    if (panelMode == 1 && rnameEdit) {
+    if (panelMode == RoomEditorPanel && rnameEdit) {
         rnameEdit->clear();
-    } else if (panelMode == 0) {
+    } else if (panelMode == DeviceEditorPanel) {
         for (QLineEdit *edit : { dnameEdit, d1bitMSBEdit, d1bit1Edit, d1bitLSBEdit, d8bitMSBEdit,
                                  d8bit1Edit, d8bitLSBEdit, dres1bitMSBEdit, dres1bit1Edit,
                                  dres1bitLSBEdit, dres8bitMSBEdit, dres8bit1Edit, dres8bitLSBEdit }) {

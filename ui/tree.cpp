@@ -132,7 +132,7 @@ void Morvane::showInformationForNoSingleItem(int selectedCount)
 {
     currentDevice = -1;
     currentRoom = -1;
-    if (panelMode == 0 || panelMode == 1) {
+    if (panelMode == DeviceEditorPanel || panelMode == RoomEditorPanel) {
         retireShownPanel();
         cleanInfo();
         detailLayout->addWidget(infoGroupBox);
@@ -153,7 +153,7 @@ void Morvane::showInformationForNoSingleItem(int selectedCount)
     upButton->setEnabled(false);
     downButton->setEnabled(false);
     replicateRoomButton->setEnabled(false);
-    panelMode = 2;
+    panelMode = InformationPanel;
 }
 
 void Morvane::on_houseTree_itemSelectionChanged()
@@ -177,12 +177,12 @@ void Morvane::on_houseTree_itemSelectionChanged()
         replicateRoomButton->setEnabled(true);
         currentDevice = -1;
         copyButton->setEnabled(false);
-        if (panelMode == 0 || panelMode == 2) {
+        if (panelMode == DeviceEditorPanel || panelMode == InformationPanel) {
             retireShownPanel();
             createRoomEditLayout();
             detailLayout->addWidget(roomEditor);
         }
-        panelMode = 1;
+        panelMode = RoomEditorPanel;
         for (QWidget *w : std::initializer_list<QWidget *>{ rcolorEdit, imageButton, rnameEdit,
                                                             pinEdit, secureCheck, previewButton }) {
             if (w)
@@ -217,7 +217,7 @@ void Morvane::on_houseTree_itemSelectionChanged()
     retireShownPanel();
     createDeviceEditLayout();
     detailLayout->addWidget(deviceEditor);
-    panelMode = 0;
+    panelMode = DeviceEditorPanel;
     for (QWidget *w : std::initializer_list<QWidget *>{ dtypeEdit, dtypefamilyEdit, dnameEdit }) {
         if (w)
             w->setEnabled(true);

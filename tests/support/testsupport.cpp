@@ -18,28 +18,6 @@
 
 namespace testsupport {
 
-void useTemporarySettings()
-{
-    static QTemporaryDir dir;
-    settings::useStoreFile(dir.filePath(QStringLiteral("settings.ini")));
-}
-
-QTranslator *installEnglish()
-{
-    auto *translator = new QTranslator;
-    if (!translator->load(QStringLiteral("morvane_en"), QStringLiteral(MORVANE_TRANSLATIONS_DIR))) {
-        delete translator;
-        return nullptr;
-    }
-    QCoreApplication::installTranslator(translator);
-    return translator;
-}
-
-void flushDeferredDeletes()
-{
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
 MessageBoxAnswers::MessageBoxAnswers(QStringList queued)
     : answers(std::move(queued))
 {
@@ -158,7 +136,6 @@ void callSlot(Morvane *window, const char *slot)
 Morvane *newWindow()
 {
     resetProjectModel();
-    catalogue::invalidateTranslations();
     return new Morvane;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "formatsupport.h"
+
 #include "model/model.h"
 
 #include <QList>
@@ -15,16 +17,6 @@ class QTranslator;
 class QTreeWidget;
 
 namespace testsupport {
-
-// Keeps the editor's settings in a throw-away file for the whole test run.
-void useTemporarySettings();
-
-// Loads and installs the compiled English translation (nullptr when it cannot
-// be loaded). The caller removes and deletes it.
-QTranslator *installEnglish();
-
-// Releases widgets scheduled for deferred deletion.
-void flushDeferredDeletes();
 
 // A message box the window showed, as it stood when it was shown.
 struct ShownBox

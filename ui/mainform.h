@@ -3,7 +3,8 @@
 #include <QMainWindow>
 #include <QWidget>
 
-// The window's form: size limits, font, icon, central widget and title.
+// The window's form, written by hand: size limits, font, icon, central
+// widget and title.
 class Ui_Morvane
 {
 public:
@@ -12,9 +13,3 @@ public:
     void setupUi(QMainWindow *window);
     void retranslateUi(QMainWindow *window);
 };
-
-namespace Ui {
-class Morvane : public Ui_Morvane
-{
-};
-} // namespace Ui

@@ -1,4 +1,4 @@
-#include "ui_morvane.h"
+#include "mainform.h"
 
 #include <QCoreApplication>
 #include <QIcon>
