@@ -57,5 +57,7 @@ int main(int argc, char *argv[])
         }
     }
     std::printf("import through the window, 100 x 100 (10000 devices): %.1f ms (best of 5)\n", best);
+    std::printf("goal import of a 10,000-device house under 500 ms (%.1f ms): %s\n", best,
+                best < 500 ? "met" : "NOT MET");
     return 0;
 }

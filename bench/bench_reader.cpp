@@ -133,6 +133,9 @@ int main(int argc, char **argv)
                 four.bare / one.bare, one.python > 0 ? four.python / one.python : 0.0);
     const bool met = one.reader <= 1.5 * one.bare && four.reader <= 1.5 * four.bare
         && (one.python <= 0 || one.reader <= one.python) && four.reader / one.reader <= 4 * 1.25;
-    std::printf("targets %s\n", met ? "met" : "MISSED");
+    std::printf("goal reader <= 1.5 x bare pass, <= plistlib, linear within 1.25 "
+                "(%.2f x bare, plistlib / reader %.2f, 4x file %.2f x time): %s\n",
+                one.reader / one.bare, one.python > 0 ? one.python / one.reader : 0.0,
+                four.reader / one.reader, met ? "met" : "NOT MET");
     return sink == 0;
 }

@@ -210,5 +210,18 @@ int main(int argc, char **argv)
     if (base.plistlib > 0 && large.plistlib > 0)
         std::printf(", plistlib %.2f", (large.plistlib / large.size) / (base.plistlib / base.size));
     std::printf("\n");
+
+    // Goal: within 1.5x of Qt's own bare pass over the same elements, faster
+    // than plistlib where it could be measured, and as linear as the bare
+    // pass (its growth per byte at most 1.25 times the bare pass's).
+    const double linearity = (large.writer / large.size) / (base.writer / base.size);
+    const double bareLinearity = (large.bare / large.size) / (base.bare / base.size);
+    const bool met = base.writer <= 1.5 * base.bare && large.writer <= 1.5 * large.bare
+        && (base.plistlib <= 0 || base.writer < base.plistlib)
+        && linearity <= 1.25 * std::max(1.0, bareLinearity);
+    std::printf("goal writer <= 1.5 x bare pass, faster than plistlib, as linear as the bare pass "
+                "(%.2f x bare, plistlib / writer %.2f, linearity %.2f against %.2f): %s\n",
+                base.writer / base.bare, base.plistlib > 0 ? base.plistlib / base.writer : 0.0, linearity,
+                bareLinearity, met ? "met" : "NOT MET");
     return 0;
 }

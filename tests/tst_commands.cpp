@@ -42,7 +42,7 @@ private slots:
 private:
     QDialog *nameDialog() const;
     QPoint centralCentre() const;
-    QPushButton *button(const char *name) const { return window->findChild<QPushButton *>(name); }
+    QPushButton *button(const char *name) const { return testsupport::findWidget<QPushButton>(window, name); }
 
     Morvane *window = nullptr;
     QTreeWidget *tree = nullptr;
@@ -58,7 +58,7 @@ void TestCommands::init()
     window = testsupport::newWindow();
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window));
-    tree = window->findChild<QTreeWidget *>("houseTree");
+    tree = testsupport::findWidget<QTreeWidget>(window, "houseTree");
     testsupport::loadHouse(window, { makeRoom("Salón", { "Techo", "Lámpara" }), makeRoom("Cocina") });
     tree->setHeaderLabels({ "Casa Pérez" });
     intWeb = QStringLiteral("www.integrador.es");
@@ -126,8 +126,8 @@ void TestCommands::newConfirmedWithDevicePanel()
     QCOMPARE(panelMode, 2);
     QCOMPARE(tree->topLevelItemCount(), 0);
     QCOMPARE(tree->headerItem()->text(0), QStringLiteral("Sin título"));
-    QCOMPARE(window->findChild<QLabel *>("deviceCountLabel")->text(), QStringLiteral("0 dispositivos"));
-    QCOMPARE(window->findChild<QLabel *>("infoHintLabel")->text(),
+    QCOMPARE(testsupport::findWidget<QLabel>(window, "deviceCountLabel")->text(), QStringLiteral("0 dispositivos"));
+    QCOMPARE(testsupport::findWidget<QLabel>(window, "infoHintLabel")->text(),
              QStringLiteral("Pulse el botón Añadir para agregar habitacions y dispositivos"));
     QCOMPARE(intWeb, QStringLiteral("www.integrador.es"));
 
@@ -138,7 +138,7 @@ void TestCommands::newConfirmedWithDevicePanel()
     QCOMPARE(dialog->windowTitle(), QStringLiteral("Editar nombre del proyecto"));
     QCOMPARE(dialog->size(), QSize(375, 80));
     QCOMPARE(dialog->pos(), centralCentre() - QPoint(187, 39));
-    QCOMPARE(dialog->findChild<QLineEdit *>("projectNameEdit")->text(), QStringLiteral("Sin título"));
+    QCOMPARE(testsupport::findWidget<QLineEdit>(dialog, "projectNameEdit")->text(), QStringLiteral("Sin título"));
 }
 
 void TestCommands::newThenCancelNameDialog()
@@ -148,7 +148,7 @@ void TestCommands::newThenCancelNameDialog()
     QDialog *dialog = nameDialog();
     QVERIFY(dialog);
     QPointer<QDialog> guard = dialog;
-    QTest::mouseClick(dialog->findChild<QPushButton *>("cancelNameButton"), Qt::LeftButton);
+    QTest::mouseClick(testsupport::findWidget<QPushButton>(dialog, "cancelNameButton"), Qt::LeftButton);
     QVERIFY(!nameDialog());
     QVERIFY(guard.isNull());
     QVERIFY(house.isEmpty());
@@ -166,8 +166,8 @@ void TestCommands::renameFromHeader()
 
     QDialog *dialog = nameDialog();
     QVERIFY(dialog);
-    auto *edit = dialog->findChild<QLineEdit *>("projectNameEdit");
-    auto *accept = dialog->findChild<QPushButton *>("saveNameButton");
+    auto *edit = testsupport::findWidget<QLineEdit>(dialog, "projectNameEdit");
+    auto *accept = testsupport::findWidget<QPushButton>(dialog, "saveNameButton");
     QCOMPARE(edit->text(), QStringLiteral("Casa Pérez"));
     QVERIFY(accept->isEnabled());
 
@@ -191,7 +191,7 @@ void TestCommands::deleteAllKeepsInformationPanel()
     QCOMPARE(panelMode, 2);
     testsupport::callSlot(window, "deleteAll");
     // Nothing was selected: the panel and its old hint stay.
-    QCOMPARE(window->findChild<QLabel *>("infoHintLabel")->text(),
+    QCOMPARE(testsupport::findWidget<QLabel>(window, "infoHintLabel")->text(),
              QStringLiteral("Seleccione una habitación o dispositivo para ver sus características"));
     QVERIFY(house.isEmpty());
     QCOMPARE(tree->headerItem()->text(0), QStringLiteral("Sin título"));

@@ -46,7 +46,7 @@ private:
 void TestExport::init()
 {
     window = testsupport::newWindow();
-    tree = window->findChild<QTreeWidget *>("houseTree");
+    tree = testsupport::findWidget<QTreeWidget>(window, "houseTree");
     testsupport::loadHouse(window, { makeRoom("Salón", { "Techo", "Lámpara & <foco>" }), makeRoom("Garaje") });
     tree->setHeaderLabels({ "Casa Pérez" });
 }
@@ -102,7 +102,7 @@ void TestExport::savesTheHouse()
     files.saveNames = { path };
     MessageBoxAnswers boxes;
     const QList<room_type> before = house;
-    QTest::mouseClick(window->findChild<QPushButton *>("makefileButton"), Qt::LeftButton);
+    QTest::mouseClick(testsupport::findWidget<QPushButton>(window, "makefileButton"), Qt::LeftButton);
     QCOMPARE(tree->headerItem()->text(0), QStringLiteral("proyecto"));
     QCOMPARE(contents(path), expectedBytes(QStringLiteral("Morvane")));
     QVERIFY(contents(path).contains("<string>Lámpara &amp; &lt;foco&gt;</string>"));
@@ -115,7 +115,7 @@ void TestExport::savesTheHouse()
 
 void TestExport::emptyIntegratorPage()
 {
-    auto *edit = window->findChild<QLineEdit *>("intwebEdit");
+    auto *edit = testsupport::findWidget<QLineEdit>(window, "intwebEdit");
     edit->clear();
     QCOMPARE(intWeb, QString());
     const QString path = dir.filePath(QStringLiteral("sin-web.cfg"));

@@ -28,15 +28,14 @@ private slots:
     void integratorPage();
     void everyStyleSheetImageExists();
     void typePictures();
+    void slotsOfTheWindow_data();
+    void slotsOfTheWindow();
 
 private:
     Morvane *window = nullptr;
     template<typename T> T *find(const char *name) const
     {
-        T *widget = window->findChild<T *>(QLatin1String(name));
-        if (!widget)
-            qWarning("no widget %s", name);
-        return widget;
+        return testsupport::findWidget<T>(window, QLatin1String(name));
     }
 };
 
@@ -122,7 +121,7 @@ void TestFrame::regions()
     QFETCH(QString, name);
     QFETCH(QString, text);
     QFETCH(QSize, fixedSize);
-    QWidget *widget = window->findChild<QWidget *>(name);
+    QWidget *widget = testsupport::findWidget<QWidget>(window, name);
     QVERIFY(widget);
     if (!text.isEmpty())
         QCOMPARE(widget->property("text").toString(), text);
@@ -189,6 +188,69 @@ void TestFrame::typePictures()
             QCOMPARE(image.size(), QSize(300, 64));
         }
     }
+}
+
+// The slots are the window's fixed contract: their names and signatures are
+// what other code and the tests call by name. Each one, with its return type
+// where it has one ("QString=createPlistFile()"); the address and multimedia
+// handlers are listed by their pattern.
+void TestFrame::slotsOfTheWindow_data()
+{
+    QTest::addColumn<QByteArray>("signature");
+    QTest::addColumn<QByteArray>("returnType");
+    QString contract = QStringLiteral(
+        "closeEvent(QCloseEvent*) on_newhouseButton_clicked() on_modifyhouseButton_clicked() "
+        "on_infoButton_clicked() on_addroomButton_clicked() on_delroomButton_clicked() on_adddevButton_clicked() "
+        "on_deldevButton_clicked() on_previewButton_clicked() on_houseTree_itemSelectionChanged() "
+        "on_rnameEdit_textEdited(QString) on_rcolorEdit_activated(QString) on_rimageEdit_activated(QString) "
+        "on_dnameEdit_textEdited(QString) on_dtypeEdit_activated(QString) on_dtypefamilyEdit_activated(QString) "
+        "ADDRESS "
+        "on_makefileButton_clicked() on_resetButton_clicked() on_mainmenuButton_clicked() createInterface() "
+        "cleanInterface() openFile() deleteAll() createMainMenu() createRoomEditLayout() createDeviceEditLayout() "
+        "createTreeInterface() cleanMainMenu() createAdvancedButtonsLayout() resetWhenNoRoomSelection() "
+        "resetWhenNoDevSelection() refreshDeviceEditFields() refreshRoomEditFields() roomIconsPreview() "
+        "devIconsPreview() QList<dev_type>=addDevices(QXmlStreamReader&) "
+        "writePlistDependingonType(QXmlStreamWriter&,dev_type) refreshRoomTree() QString=createPlistFile() "
+        "generateLogPreview(QString) encryptPlist(QString) decryptPlist() createXtraButtonsLayout() "
+        "on_collapseButton_clicked() on_expandButton_clicked() on_copyButton_clicked() "
+        "on_copytoRoomButton_clicked() on_roomList_itemSelectionChanged() QString=selectPlistDevType(QString) "
+        "QString=selectFamilyDevType(QString) QString=selectDevType(QString) controlDependingonType() "
+        "enableFirstEditLine() enableSecondEditLine() enableThirdEditLine() enableFourthEditLine() "
+        "enableFifthEditLine() disableFirstEditLine() disableSecondEditLine() disableThirdEditLine() "
+        "disableFourthEditLine() on_upButton_clicked() on_downButton_clicked() on_onoffCheck_stateChanged(int) "
+        "on_tempRangeCheck_stateChanged(int) refresh_numDev() on_intwebEdit_textEdited(QString) "
+        "on_multimedia_iconEdit_activated(QString) "
+        "MULTIMEDIA "
+        "on_pinEdit_textEdited(QString) on_secureCheck_stateChanged(int) on_imageTable_itemSelectionChanged() "
+        "on_imageButton_clicked() on_saveimageButton_clicked() on_mm_imageTable_itemSelectionChanged() "
+        "on_mm_imageButton_clicked() on_mm_saveimageButton_clicked() on_intwebEditButton_clicked() "
+        "on_newintweb_returnPressed() on_newintweb_textChanged(QString) cleanInfo() on_treeHeader_clicked() "
+        "on_saveNameButton_clicked() on_projectNameEdit_textEdited(QString) on_replicateRoomButton_clicked() "
+        "inicialitzaMultim(dev_type*) ");
+    QStringList address, multimedia;
+    for (const char *group : { "d1bit", "d8bit", "dres1bit", "dres8bit", "camp5", "camp6", "camp7", "camp8" }) {
+        for (const char *part : { "MSB", "1", "LSB" })
+            address << QStringLiteral("on_%1%2Edit_textEdited(QString)").arg(QLatin1String(group), QLatin1String(part));
+    }
+    for (int i = 0; i < 44; ++i)
+        multimedia << QStringLiteral("on_mm_%1Edit_textEdited(QString)").arg(i);
+    contract.replace(QLatin1String("ADDRESS"), address.join(u' '));
+    contract.replace(QLatin1String("MULTIMEDIA"), multimedia.join(u' '));
+    for (const QString &entry : contract.split(u' ', Qt::SkipEmptyParts)) {
+        const QString returnType = entry.contains(u'=') ? entry.section(u'=', 0, 0) : QStringLiteral("void");
+        const QString signature = entry.section(u'=', -1);
+        QTest::newRow(qPrintable(signature)) << signature.toLatin1() << returnType.toLatin1();
+    }
+}
+
+void TestFrame::slotsOfTheWindow()
+{
+    QFETCH(QByteArray, signature);
+    QFETCH(QByteArray, returnType);
+    const QMetaObject &meta = Morvane::staticMetaObject;
+    const int index = meta.indexOfSlot(QMetaObject::normalizedSignature(signature.constData()).constData());
+    QVERIFY2(index >= meta.methodOffset(), qPrintable("no slot " + signature));
+    QCOMPARE(QByteArray(meta.method(index).typeName()), returnType);
 }
 
 QTEST_MAIN(TestFrame)

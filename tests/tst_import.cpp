@@ -36,7 +36,7 @@ private slots:
     void unreadableFileLeavesProject();
 
 private:
-    void clickImport() { QTest::mouseClick(window->findChild<QPushButton *>("modifyhouseButton"), Qt::LeftButton); }
+    void clickImport() { QTest::mouseClick(testsupport::findWidget<QPushButton>(window, "modifyhouseButton"), Qt::LeftButton); }
     QString writeTemp(const QString &name, const QByteArray &bytes);
     // Confirms the import of the given file; returns the boxes shown.
     QList<testsupport::ShownBox> importFile(const QString &path);
@@ -49,19 +49,13 @@ private:
     QList<room_type> before;
 };
 
-static QByteArray fixture(const char *name)
-{
-    QFile file(QStringLiteral(MORVANE_TEST_DATA "/") + QLatin1String(name));
-    if (!file.open(QIODevice::ReadOnly))
-        qFatal("missing fixture %s", name);
-    return file.readAll();
-}
+using testsupport::fixture;
 
 void TestImport::init()
 {
     window = testsupport::newWindow();
-    tree = window->findChild<QTreeWidget *>("houseTree");
-    intwebEdit = window->findChild<QLineEdit *>("intwebEdit");
+    tree = testsupport::findWidget<QTreeWidget>(window, "houseTree");
+    intwebEdit = testsupport::findWidget<QLineEdit>(window, "intwebEdit");
     testsupport::loadHouse(window, { makeRoom("Salón", { "Techo" }), makeRoom("Garaje") });
     tree->setHeaderLabels({ "Casa Pérez" });
     intwebEdit->setText(QStringLiteral("www.antes.es"));
@@ -78,9 +72,8 @@ QString TestImport::writeTemp(const QString &name, const QByteArray &bytes)
 {
     const QString path = dir.filePath(name);
     QFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        qFatal("cannot write %s", qPrintable(path));
-    file.write(bytes);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        QTest::qFail(qPrintable(QStringLiteral("cannot write %1").arg(path)), __FILE__, __LINE__);
     return path;
 }
 
@@ -101,7 +94,7 @@ void TestImport::expectProjectUnchanged()
     QCOMPARE(tree->headerItem()->text(0), QStringLiteral("Casa Pérez"));
     QCOMPARE(intWeb, QStringLiteral("www.antes.es"));
     QCOMPARE(intwebEdit->text(), QStringLiteral("www.antes.es"));
-    QCOMPARE(window->findChild<QLabel *>("deviceCountLabel")->text(), QStringLiteral("1 dispositivo"));
+    QCOMPARE(testsupport::findWidget<QLabel>(window, "deviceCountLabel")->text(), QStringLiteral("1 dispositivo"));
     QCOMPARE(testsupport::modelAndTreeMismatch(tree), QString());
 }
 
@@ -160,7 +153,7 @@ void TestImport::importsWriterFile()
     int devices = 0;
     for (const room_type &room : std::as_const(house))
         devices += int(room.devices.size());
-    QCOMPARE(window->findChild<QLabel *>("deviceCountLabel")->text(), QStringLiteral("%1 dispositivos").arg(devices));
+    QCOMPARE(testsupport::findWidget<QLabel>(window, "deviceCountLabel")->text(), QStringLiteral("%1 dispositivos").arg(devices));
     QCOMPARE(intWeb, expected.configuration.intWeb);
     QCOMPARE(intwebEdit->text(), expected.configuration.intWeb);
     QCOMPARE(tree->headerItem()->text(0), QStringLiteral("writer-all-types"));

@@ -152,13 +152,7 @@ ReadOutcome readBytes(const QByteArray &bytes)
     return configreader::readConfiguration(buffer);
 }
 
-QByteArray fixture(const QString &name)
-{
-    QFile file(QStringLiteral(MORVANE_TEST_DATA "/") + name);
-    if (!file.open(QIODevice::ReadOnly))
-        qFatal("missing fixture %s", qPrintable(name));
-    return file.readAll();
-}
+using testsupport::fixture;
 
 // Reads one device list through the device-level reader, the way the room
 // reader calls it, and checks where it leaves the reader.
@@ -864,7 +858,7 @@ static QByteArray written(const QList<room_type> &rooms, const QString &intWeb)
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     if (!configwriter::writeToDevice(buffer, rooms, int(rooms.size()), intWeb))
-        qFatal("the writer failed");
+        QTest::qFail("the writer failed", __FILE__, __LINE__);
     return bytes;
 }
 

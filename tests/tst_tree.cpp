@@ -34,7 +34,7 @@ private:
     QTreeWidgetItem *item(const QString &path) const;
     void select(const QStringList &paths) const;
     QList<QWidget *> livePanels() const;
-    QPushButton *button(const char *name) const { return window->findChild<QPushButton *>(name); }
+    QPushButton *button(const char *name) const { return testsupport::findWidget<QPushButton>(window, name); }
 
     Morvane *window = nullptr;
     QTreeWidget *tree = nullptr;
@@ -43,7 +43,7 @@ private:
 void TestTree::init()
 {
     window = testsupport::newWindow();
-    tree = window->findChild<QTreeWidget *>("houseTree");
+    tree = testsupport::findWidget<QTreeWidget>(window, "houseTree");
     testsupport::loadHouse(window, { makeRoom("Salón", { "Techo", "Lámpara" }),
                                      makeRoom("Cocina", { "Campana" }),
                                      makeRoom("Garaje") });
@@ -143,7 +143,7 @@ void TestTree::selectionHandler()
 
 void TestTree::panelSwaps()
 {
-    auto *header = window->findChild<QLabel *>("detailHeaderLabel");
+    auto *header = testsupport::findWidget<QLabel>(window, "detailHeaderLabel");
 
     select({ "0" });
     QWidget *roomPanel = livePanels().value(0);
@@ -170,7 +170,7 @@ void TestTree::panelSwaps()
     QCOMPARE(livePanels().size(), 1);
     QCOMPARE(livePanels().first()->objectName(), QStringLiteral("infoGroupBox"));
     QCOMPARE(header->text(), QStringLiteral("Detalles"));
-    QCOMPARE(window->findChild<QLabel *>("infoHintLabel")->text(),
+    QCOMPARE(testsupport::findWidget<QLabel>(window, "infoHintLabel")->text(),
              QStringLiteral("Seleccione una habitación o dispositivo para ver sus características"));
 
     // The information panel already up stays as it is.
@@ -201,7 +201,7 @@ void TestTree::deviceCount()
     house = { room, makeRoom("Vacía") };
     numRooms = 2;
     testsupport::callSlot(window, "refresh_numDev");
-    QTEST(window->findChild<QLabel *>("deviceCountLabel")->text(), "text");
+    QTEST(testsupport::findWidget<QLabel>(window, "deviceCountLabel")->text(), "text");
 }
 
 void TestTree::rebuildFromModel()
@@ -209,7 +209,7 @@ void TestTree::rebuildFromModel()
     // init() rebuilt the tree from three rooms: the last one ended selected.
     delete window;
     window = testsupport::newWindow();
-    tree = window->findChild<QTreeWidget *>("houseTree");
+    tree = testsupport::findWidget<QTreeWidget>(window, "houseTree");
     testsupport::loadHouse(window, { makeRoom("Salón", { "Techo", "Lámpara" }), makeRoom("Garaje") });
     QVERIFY(testsupport::modelAndTreeMismatch(tree).isEmpty());
     QCOMPARE(tree->selectedItems(), QList<QTreeWidgetItem *>{ tree->topLevelItem(1) });
@@ -231,7 +231,7 @@ void TestTree::rebuildWithNoRooms()
 {
     delete window;
     window = testsupport::newWindow();
-    tree = window->findChild<QTreeWidget *>("houseTree");
+    tree = testsupport::findWidget<QTreeWidget>(window, "houseTree");
     testsupport::loadHouse(window, {});
     QCOMPARE(tree->topLevelItemCount(), 0);
     QCOMPARE(panelMode, 2);
@@ -242,7 +242,7 @@ void TestTree::rebuildTrustsNoCounter()
 {
     delete window;
     window = testsupport::newWindow();
-    tree = window->findChild<QTreeWidget *>("houseTree");
+    tree = testsupport::findWidget<QTreeWidget>(window, "houseTree");
     room_type room = makeRoom("Salón", { "Techo" });
     room.numDev = 4;
     house = { room };

@@ -171,7 +171,7 @@ public:
     explicit Morvane(QWidget *parent = nullptr);
     ~Morvane() override;
 
-protected:
+protected slots:
     // Project commands (ui/projectcommands.cpp)
     void closeEvent(QCloseEvent *event) override;
 

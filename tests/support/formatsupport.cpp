@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QTranslator>
 #include <QtTest>
@@ -26,6 +27,16 @@ QTranslator *installEnglish()
     }
     QCoreApplication::installTranslator(translator);
     return translator;
+}
+
+QByteArray fixture(const QString &name)
+{
+    QFile file(QStringLiteral(MORVANE_TEST_DATA "/") + name);
+    if (!file.open(QIODevice::ReadOnly)) {
+        QTest::qFail(qPrintable(QStringLiteral("missing fixture %1").arg(name)), __FILE__, __LINE__);
+        return QByteArray();
+    }
+    return file.readAll();
 }
 
 void flushDeferredDeletes()

@@ -5,6 +5,7 @@
 
 #include "model/model.h"
 
+#include <QByteArray>
 #include <QList>
 #include <QString>
 
@@ -18,6 +19,10 @@ void useTemporarySettings();
 // Loads and installs the compiled English translation (nullptr when it cannot
 // be loaded). The caller removes and deletes it.
 QTranslator *installEnglish();
+
+// The bytes of a file under tests/data; a missing one is a recorded failure
+// that names it (and gives no bytes).
+QByteArray fixture(const QString &name);
 
 // Releases objects scheduled for deferred deletion.
 void flushDeferredDeletes();

@@ -15,8 +15,49 @@
 #include <QTemporaryDir>
 #include <QTranslator>
 #include <QTreeWidget>
+#include <QtTest>
 
 namespace testsupport {
+
+namespace detail {
+
+void recordFailure(const QString &message, const char *file, int line)
+{
+    QTest::qFail(qPrintable(message), file, line);
+}
+
+QWidget *standInParent(const QObject *root)
+{
+    // Stand-ins go with the window they were looked for in; without one,
+    // they stay until the end of the run (only ever after a failure).
+    if (auto *widget = qobject_cast<QWidget *>(const_cast<QObject *>(root)))
+        return widget;
+    static QWidget *holder = new QWidget;
+    return holder;
+}
+
+bool invokeSlot(QObject *window, const char *slot, const QList<QGenericArgument> &arguments)
+{
+    QByteArray signature = QByteArray(slot) + '(';
+    for (int i = 0; i < arguments.size(); ++i)
+        signature += (i ? "," : "") + QByteArray(arguments.at(i).name());
+    signature += ')';
+    const QByteArray normalised = QMetaObject::normalizedSignature(signature.constData());
+    if (!window || window->metaObject()->indexOfMethod(normalised.constData()) < 0) {
+        QTest::qFail(qPrintable(QStringLiteral("no slot %1").arg(QLatin1String(normalised))),
+                     __FILE__, __LINE__);
+        return false;
+    }
+    const auto arg = [&](int i) { return i < arguments.size() ? arguments.at(i) : QGenericArgument(); };
+    const bool called = QMetaObject::invokeMethod(window, slot, Qt::DirectConnection, arg(0), arg(1),
+                                                  arg(2), arg(3));
+    if (!called)
+        QTest::qFail(qPrintable(QStringLiteral("slot %1 could not be called").arg(QLatin1String(normalised))),
+                     __FILE__, __LINE__);
+    return called;
+}
+
+} // namespace detail
 
 MessageBoxAnswers::MessageBoxAnswers(QStringList queued)
     : answers(std::move(queued))
@@ -40,6 +81,9 @@ MessageBoxAnswers::MessageBoxAnswers(QStringList queued)
             if (b->text() == answer)
                 return b;
         }
+        QTest::qFail(qPrintable(QStringLiteral("no button \"%1\" in the box \"%2\" (buttons: %3)")
+                                    .arg(answer, box.text(), record.buttons.join(QLatin1String(", ")))),
+                     __FILE__, __LINE__);
         return nullptr;
     });
 }
@@ -47,6 +91,10 @@ MessageBoxAnswers::MessageBoxAnswers(QStringList queued)
 MessageBoxAnswers::~MessageBoxAnswers()
 {
     seams::setMessageBoxRunner({});
+    if (!answers.isEmpty())
+        QTest::qFail(qPrintable(QStringLiteral("no box was shown for the answers %1")
+                                    .arg(answers.join(QLatin1String(", ")))),
+                     __FILE__, __LINE__);
 }
 
 FileDialogAnswers::FileDialogAnswers()
@@ -125,12 +173,6 @@ void loadHouse(Morvane *window, const QList<room_type> &rooms)
     roomNameCounter = numRooms;
     callSlot(window, "refreshRoomTree");
     callSlot(window, "refresh_numDev");
-}
-
-void callSlot(Morvane *window, const char *slot)
-{
-    if (!QMetaObject::invokeMethod(window, slot, Qt::DirectConnection))
-        qFatal("no slot %s", slot);
 }
 
 Morvane *newWindow()

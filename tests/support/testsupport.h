@@ -5,6 +5,7 @@
 #include "model/model.h"
 
 #include <QList>
+#include <QObject>
 #include <QPoint>
 #include <QSize>
 #include <QString>
@@ -15,6 +16,7 @@ class QAbstractButton;
 class QMessageBox;
 class QTranslator;
 class QTreeWidget;
+class QWidget;
 
 namespace testsupport {
 
@@ -30,9 +32,37 @@ struct ShownBox
     QSize size;
 };
 
+namespace detail {
+void recordFailure(const QString &message, const char *file, int line);
+QWidget *standInParent(const QObject *root);
+} // namespace detail
+
+// The widget of that class and object name under `root`. When there is none,
+// the test records a failure that names it and goes on with a hidden
+// stand-in of the same class, so that a missing widget is a failed check,
+// never a crash of the whole test program.
+template <typename T>
+T *findWidget(const QObject *root, const QString &name, const char *file = __builtin_FILE(),
+              int line = __builtin_LINE())
+{
+    if (root) {
+        if (T *widget = root->findChild<T *>(name))
+            return widget;
+    }
+    detail::recordFailure(QStringLiteral("no %1 named \"%2\"")
+                              .arg(QLatin1String(T::staticMetaObject.className()), name),
+                          file, line);
+    auto *standIn = new T(detail::standInParent(root));
+    standIn->hide();
+    return standIn;
+}
+
 // Answers every message box the window shows with the button whose text is
-// next in the queue (an empty or exhausted queue closes the box without a
-// button) and records what was shown. Restores the real box on destruction.
+// next in the queue and records what was shown. An empty or exhausted queue
+// closes the box without a button (as Escape does). An answer that names no
+// button of the box, and an answer still queued when the object goes, are
+// recorded failures that name the answer. Restores the real box on
+// destruction.
 class MessageBoxAnswers
 {
 public:
@@ -71,7 +101,19 @@ room_type makeRoom(const QString &name, const QStringList &deviceNames = {});
 // import does (counters follow the rooms).
 void loadHouse(Morvane *window, const QList<room_type> &rooms);
 
-// Calls a slot of the window by name (the slots are private).
-void callSlot(Morvane *window, const char *slot);
+// Calls a slot of the window by name (the slots are private), with the
+// given arguments. A slot that does not exist with that signature is a
+// recorded failure naming it; the result says whether the call was made.
+namespace detail {
+bool invokeSlot(QObject *window, const char *slot, const QList<QGenericArgument> &arguments);
+}
+
+template <typename... Args>
+bool callSlot(QObject *window, const char *slot, Args... args)
+{
+    // The arguments live in this frame for the whole call.
+    return detail::invokeSlot(window, slot,
+                              { QGenericArgument(QMetaType::fromType<Args>().name(), &args)... });
+}
 
 } // namespace testsupport
