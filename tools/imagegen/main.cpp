@@ -85,6 +85,81 @@ const ToolbarButton toolbarButtons[] = {
 };
 const QSize toolbarButtonSize(45, 24);
 
+// The colours a room can take, by their keys; each gives KEY.png (the combo's
+// item icon) and KEYBIG.png (the ground of the room's preview).
+const struct
+{
+    const char *key;
+    QColor colour;
+} roomColours[] = {
+    { "Red", QColor(206, 48, 44) },     { "Orange", QColor(232, 118, 26) }, { "Yellow", QColor(226, 180, 10) },
+    { "Green", QColor(52, 152, 68) },   { "Blue", QColor(34, 104, 196) },   { "Pink", QColor(222, 88, 150) },
+    { "Gray", QColor(124, 132, 142) },
+};
+const QSize colourSwatchSize(64, 64);
+const QSize colourBackgroundSize(112, 112);
+
+struct NamedSymbol
+{
+    const char *name;  // the file is NAME.png
+    Symbol symbol;
+};
+
+// The room pictures of the picker, written to Room/ under their names.
+const NamedSymbol roomPictures[] = {
+    { "Bathroom", glyph::bathtub },
+    { "Dining Room", glyph::diningTable },
+    { "Double Bedroom", glyph::kingBed },
+    { "Exit", glyph::logout },
+    { "Scenes", glyph::movieCreation },
+    { "Garden", glyph::garden },
+    { "Kitchen", glyph::cookingPot },
+    { "Living Room", glyph::weekend },
+    { "Parking", glyph::directionsCar },
+    { "Study", glyph::menuBook },
+    { "Weather", glyph::sunAndCloud },
+    { "Single Bedroom", glyph::singleBed },
+    { "Piscina", glyph::pool },
+    { "Stairs", glyph::staircase },
+    { "Ps3", glyph::sportsEsports },
+    { "Vestidor", glyph::checkroom },
+    { "Generic", glyph::home },
+    { "Pastadents", glyph::toothbrush },
+    { "Claus", glyph::keys },
+    { "iMac", glyph::desktopMac },
+    { "Llapissos", glyph::pencils },
+    { "Osito", glyph::teddyBear },
+    { "Neteja", glyph::cleaningServices },
+    { "Poker", glyph::playingCards },
+    { "Biberon", glyph::babyBottle },
+    { "Chupete", glyph::pacifier },
+    { "Cafe", glyph::steamingCoffee },
+    { "Paraigues", glyph::umbrella },
+    { "Tumbona", glyph::sunLounger },
+    { "Billar", glyph::eightBall },
+    { "Massapizza", glyph::localPizza },
+    { "Biblio", glyph::bookshelf },
+    { "Pingpong", glyph::tableTennis },
+    { "Gym", glyph::fitnessCenter },
+    { "Bodega", glyph::liquor },
+    { "Temperatura", glyph::thermometerThreeQuarters },
+    { "Persianes", glyph::blindsClosed },
+    { "Musica", glyph::music },
+    { "Llum", glyph::lightbulb },
+    { "Camara", glyph::photoCamera },
+    { "Altaveu", glyph::speaker },
+};
+const QSize roomPictureSize(96, 96);
+
+// The icons a multimedia device can show.
+const NamedSymbol mediaIcons[] = {
+    { "appletv", glyph::mediaPlayer }, { "dvd", glyph::album },          { "video", glyph::videocam },
+    { "ipod", glyph::musicPlayer },    { "musica", glyph::musicNote },   { "tv", glyph::tv },
+    { "projector", glyph::projector }, { "musica2", glyph::headphones },
+};
+const QColor mediaAccent(38, 150, 160);
+const QSize mediaIconSize(96, 96);
+
 struct Image
 {
     QString file;
@@ -115,6 +190,23 @@ std::vector<Image> imageTable()
         const DevicePictureStyle style { accentOf(picture.family), picture.symbol, picture.badge, picture.fill };
         images.push_back({ QString::fromLatin1(picture.file), devicePictureSize,
                            [style](QSize s) { return renderDevicePicture(s, style); } });
+    }
+    for (const auto &entry : roomColours) {
+        const QColor colour = entry.colour;
+        images.push_back({ QString::fromLatin1(entry.key) + ".png", colourSwatchSize,
+                           [colour](QSize s) { return renderColourSwatch(s, colour); } });
+        images.push_back({ QString::fromLatin1(entry.key) + "BIG.png", colourBackgroundSize,
+                           [colour](QSize s) { return renderColourSwatch(s, colour); } });
+    }
+    for (const NamedSymbol &picture : roomPictures) {
+        const Symbol symbol = picture.symbol;
+        images.push_back({ "Room/" + QString::fromLatin1(picture.name) + ".png", roomPictureSize,
+                           [symbol](QSize s) { return renderRoomPicture(s, symbol); } });
+    }
+    for (const NamedSymbol &icon : mediaIcons) {
+        const Symbol symbol = icon.symbol;
+        images.push_back({ QString::fromLatin1(icon.name) + ".png", mediaIconSize,
+                           [symbol](QSize s) { return renderMediaIcon(s, mediaAccent, symbol); } });
     }
     return images;
 }
@@ -150,6 +242,10 @@ int main(int argc, char **argv)
     QString error;
     if (!loadIconFonts(&error)) {
         err << "imagegen: " << error << "\n";
+        return 1;
+    }
+    if (!out.mkpath(QStringLiteral("Room"))) {
+        err << "imagegen: cannot make " << out.filePath(QStringLiteral("Room")) << "\n";
         return 1;
     }
     for (const Image &entry : imageTable()) {

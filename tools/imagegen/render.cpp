@@ -127,6 +127,33 @@ void paintHouseMark(QPainter &painter, const QRectF &box, const QBrush &brush)
     painter.fillPath(symbolPath(glyph::house, box), brush);
 }
 
+struct TileLook
+{
+    QColor top, bottom, edge;
+};
+
+// A rounded tile with a soft shadow, a sheen over its upper half, a light
+// inner rim and a dark outer edge: the ground of the coloured pictures.
+void paintTile(QPainter &painter, const QRectF &tile, const TileLook &look, qreal shadowOffset, int shadowBlur)
+{
+    const qreal radius = tile.width() * 0.22;
+    QPainterPath tilePath;
+    tilePath.addRoundedRect(tile, radius, radius);
+    drawShadow(painter, tilePath, QPointF(0, shadowOffset), shadowBlur, QColor(0, 0, 0, 90));
+    painter.fillPath(tilePath, verticalGradient(tile.top(), tile.bottom(), look.top, look.bottom));
+    painter.save();
+    painter.setClipPath(tilePath);
+    painter.fillRect(QRectF(tile.left(), tile.top(), tile.width(), tile.height() * 0.5),
+                     verticalGradient(tile.top(), tile.center().y(), QColor(255, 255, 255, 60),
+                                      QColor(255, 255, 255, 8)));
+    painter.restore();
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(QColor(255, 255, 255, 70), 1));
+    painter.drawRoundedRect(tile.adjusted(1.5, 1.5, -1.5, -1.5), radius - 1.5, radius - 1.5);
+    painter.setPen(QPen(look.edge, 1));
+    painter.drawRoundedRect(tile.adjusted(0.5, 0.5, -0.5, -0.5), radius - 0.5, radius - 0.5);
+}
+
 } // namespace
 
 QImage renderTransparent(QSize size)
@@ -335,22 +362,7 @@ QImage renderDevicePicture(QSize size, const DevicePictureStyle &style)
 
     // Tile
     const QRectF tile(3, 3, h - 8, h - 8);
-    const qreal radius = tile.width() * 0.22;
-    QPainterPath tilePath;
-    tilePath.addRoundedRect(tile, radius, radius);
-    drawShadow(painter, tilePath, QPointF(0, 1.5), 2, QColor(0, 0, 0, 90));
-    painter.fillPath(tilePath, verticalGradient(tile.top(), tile.bottom(), accent.lighter(128), accent.darker(118)));
-    painter.save();
-    painter.setClipPath(tilePath);
-    painter.fillRect(QRectF(tile.left(), tile.top(), tile.width(), tile.height() * 0.5),
-                     verticalGradient(tile.top(), tile.center().y(), QColor(255, 255, 255, 60),
-                                      QColor(255, 255, 255, 8)));
-    painter.restore();
-    painter.setBrush(Qt::NoBrush);
-    painter.setPen(QPen(QColor(255, 255, 255, 70), 1));
-    painter.drawRoundedRect(tile.adjusted(1.5, 1.5, -1.5, -1.5), radius - 1.5, radius - 1.5);
-    painter.setPen(QPen(accent.darker(150), 1));
-    painter.drawRoundedRect(tile.adjusted(0.5, 0.5, -0.5, -0.5), radius - 0.5, radius - 0.5);
+    paintTile(painter, tile, { accent.lighter(128), accent.darker(118), accent.darker(150) }, 1.5, 2);
 
     // Symbol, moved left when a badge hangs on the tile's lower right corner
     const qreal inset = tile.width() * 0.19;
@@ -390,5 +402,52 @@ QImage renderDevicePicture(QSize size, const DevicePictureStyle &style)
         painter.fillPath(symbolPath(style.badge, QRectF(centre.x() - side / 2, centre.y() - side / 2, side, side)),
                          accent.darker(135));
     }
+    return image;
+}
+
+QImage renderColourSwatch(QSize size, QColor colour)
+{
+    QImage image = transparentCanvas(size);
+    QPainter painter(&image);
+    prepare(painter);
+    const qreal unit = size.width() / 64.0;
+    const qreal margin = 2.5 * unit;
+    const QRectF tile(margin, margin - unit, size.width() - 2 * margin, size.height() - 2 * margin);
+    paintTile(painter, tile, { colour.lighter(118), colour.darker(116), colour.darker(160) }, 1.5 * unit,
+              int(std::lround(1.5 * unit)));
+    return image;
+}
+
+QImage renderRoomPicture(QSize size, const Symbol &symbol)
+{
+    QImage image = transparentCanvas(size);
+    QPainter painter(&image);
+    prepare(painter);
+    const qreal unit = size.width() / 96.0;
+    const qreal side = 70 * unit;
+    const QRectF box((size.width() - side) / 2, (size.height() - side) / 2 - unit, side, side);
+    const QPainterPath path = symbolPath(symbol, box);
+    drawShadow(painter, path, QPointF(0, 2 * unit), int(std::lround(2 * unit)), QColor(8, 14, 24, 150));
+    painter.setPen(QPen(QColor(16, 24, 36, 120), 2.2 * unit, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawPath(path);
+    painter.fillPath(path, verticalGradient(box.top(), box.bottom(), QColor(255, 255, 255), QColor(226, 232, 240)));
+    return image;
+}
+
+QImage renderMediaIcon(QSize size, QColor accent, const Symbol &symbol)
+{
+    QImage image = transparentCanvas(size);
+    QPainter painter(&image);
+    prepare(painter);
+    const qreal unit = size.width() / 96.0;
+    const QRectF tile(4 * unit, 3 * unit, size.width() - 8 * unit, size.height() - 8 * unit);
+    paintTile(painter, tile, { accent.lighter(128), accent.darker(118), accent.darker(150) }, 2 * unit,
+              int(std::lround(2 * unit)));
+    const qreal inset = tile.width() * 0.18;
+    const QRectF box = tile.adjusted(inset, inset, -inset, -inset);
+    const QPainterPath path = symbolPath(symbol, box);
+    drawShadow(painter, path, QPointF(0, 1.5 * unit), int(std::lround(1.5 * unit)), withAlpha(accent.darker(250), 150));
+    painter.fillPath(path, verticalGradient(box.top(), box.bottom(), QColor(255, 255, 255), QColor(236, 240, 244)));
     return image;
 }

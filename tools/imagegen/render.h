@@ -33,3 +33,14 @@ struct DevicePictureStyle
     GlyphFill fill = GlyphFill::White;
 };
 QImage renderDevicePicture(QSize size, const DevicePictureStyle &style);
+
+// A colour swatch of the room editor: a rounded tile of that colour. The
+// large one is the ground that a room picture is shown centred on.
+QImage renderColourSwatch(QSize size, QColor colour);
+
+// A room picture: a light symbol with a dark rim and shadow on a transparent
+// ground, so that it reads on every colour swatch and on the dark texture.
+QImage renderRoomPicture(QSize size, const Symbol &symbol);
+
+// A multimedia device icon: the symbol on a rounded tile of the accent colour.
+QImage renderMediaIcon(QSize size, QColor accent, const Symbol &symbol);

@@ -49,6 +49,8 @@ QPainterPath glyphOutline(IconFont font, char32_t code)
     return path;
 }
 
+} // namespace
+
 QPainterPath stroked(const QPainterPath &centreLine, qreal width, Qt::PenCapStyle cap)
 {
     QPainterPathStroker stroker;
@@ -57,8 +59,6 @@ QPainterPath stroked(const QPainterPath &centreLine, qreal width, Qt::PenCapStyl
     stroker.setJoinStyle(Qt::RoundJoin);
     return stroker.createStroke(centreLine).simplified();
 }
-
-} // namespace
 
 bool loadIconFonts(QString *error)
 {
