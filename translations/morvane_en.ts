@@ -359,5 +359,305 @@
             <source>%1 (línea %2, columna %3)</source>
             <translation>%1 (line %2, column %3)</translation>
         </message>
+        <message>
+            <source>		-   On / Off 1bit:   </source>
+            <translation>		-   On / Off 1bit:   </translation>
+        </message>
+        <message>
+            <source>		-   Reenvío estado 1bit:   </source>
+            <translation>		-   Status feedback 1bit:   </translation>
+        </message>
+        <message>
+            <source>		-   Valor 8bits:   </source>
+            <translation>		-   Value 8bits:   </translation>
+        </message>
+        <message>
+            <source>		-   Reenvío valor 8bits:   </source>
+            <translation>		-   Value feedback 8bits:   </translation>
+        </message>
+        <message>
+            <source>		-   Accionamiento corto 1bit:   </source>
+            <translation>		-   Short press 1bit:   </translation>
+        </message>
+        <message>
+            <source>		-   Accionamiento largo 1bit:   </source>
+            <translation>		-   Long press 1bit:   </translation>
+        </message>
+        <message>
+            <source>		-   Reenvío posición 8bits:   </source>
+            <translation>		-   Position feedback 8bits:   </translation>
+        </message>
+        <message>
+            <source>		-   Posición 8bits:   </source>
+            <translation>		-   Position 8bits:   </translation>
+        </message>
+        <message>
+            <source>		-   Temperatura 16b:   </source>
+            <translation>		-   Temperature 16b:   </translation>
+        </message>
+        <message>
+            <source>		-   Viento 16b:   </source>
+            <translation>		-   Wind 16b:   </translation>
+        </message>
+        <message>
+            <source>		-   Luminosidad 16b:   </source>
+            <translation>		-   Brightness 16b:   </translation>
+        </message>
+        <message>
+            <source>		-   Lluvia 16b:   </source>
+            <translation>		-   Rain 16b:   </translation>
+        </message>
+        <message>
+            <source>		-   Crepuscular 16b:   </source>
+            <translation>		-   Twilight 16b:   </translation>
+        </message>
+        <message>
+            <source>		-   Función central 1bit:   </source>
+            <translation>		-   Central function 1bit:   </translation>
+        </message>
+        <message>
+            <source>		-   Envío de valor 1:   </source>
+            <translation>		-   Send value 1:   </translation>
+        </message>
+        <message>
+            <source>		-   Dirección escena 8bits:   </source>
+            <translation>		-   Scene address 8bits:   </translation>
+        </message>
+        <message>
+            <source>		-   Número de escena 8bits:   </source>
+            <translation>		-   Scene number 8bits:   </translation>
+        </message>
+        <message>
+            <source>		-   Selección del modo KNX 8bits:   </source>
+            <translation>		-   KNX mode selection 8bits:   </translation>
+        </message>
+        <message>
+            <source>		-   Bloqueo del controlador 1bit:   </source>
+            <translation>		-   Controller lock 1bit:   </translation>
+        </message>
+        <message>
+            <source>		-   Estado del controlador 8bits:   </source>
+            <translation>		-   Controller status 8bits:   </translation>
+        </message>
+        <message>
+            <source>		-   Posición Rojo 8bits:   </source>
+            <translation>		-   Red position 8bits:   </translation>
+        </message>
+        <message>
+            <source>		-   Posición Verde 8bits:   </source>
+            <translation>		-   Green position 8bits:   </translation>
+        </message>
+        <message>
+            <source>		-   Posición Azul 8bits:   </source>
+            <translation>		-   Blue position 8bits:   </translation>
+        </message>
+        <message>
+            <source>		-   Reenvío posición Rojo 8bits:   </source>
+            <translation>		-   Red position feedback 8bits:   </translation>
+        </message>
+        <message>
+            <source>		-   Reenvío posición Verde 8bits:   </source>
+            <translation>		-   Green position feedback 8bits:   </translation>
+        </message>
+        <message>
+            <source>		-   Reenvío posición Azul 8bits:   </source>
+            <translation>		-   Blue position feedback 8bits:   </translation>
+        </message>
+        <message>
+            <source>		-   Valor predefinido 1:   </source>
+            <translation>		-   Preset value 1:   </translation>
+        </message>
+        <message>
+            <source>		-   Valor predefinido 2:   </source>
+            <translation>		-   Preset value 2:   </translation>
+        </message>
+        <message>
+            <source>		-   Temperatura de consigna 16b:   </source>
+            <translation>		-   Setpoint temperature 16b:   </translation>
+        </message>
+        <message>
+            <source>		-   Dirección de grupo subir persiana / abrir lamas:   </source>
+            <translation>		-   Group address raise blind / open slats:   </translation>
+        </message>
+        <message>
+            <source>		-   Dirección de grupo bajar persiana / cerrar lamas:   </source>
+            <translation>		-   Group address lower blind / close slats:   </translation>
+        </message>
+        <message>
+            <source>		-   Dirección de grupo 1byte:   </source>
+            <translation>		-   Group address 1byte:   </translation>
+        </message>
+        <message>
+            <source>		-   Modo confort 1b:   </source>
+            <translation>		-   Comfort mode 1b:   </translation>
+        </message>
+        <message>
+            <source>		-   Modo standby 1b:   </source>
+            <translation>		-   Standby mode 1b:   </translation>
+        </message>
+        <message>
+            <source>		-   Modo noche 1b:   </source>
+            <translation>		-   Night mode 1b:   </translation>
+        </message>
+        <message>
+            <source>		-   Protección extremos 1b:   </source>
+            <translation>		-   Frost/heat protection 1b:   </translation>
+        </message>
+        <message>
+            <source>		-   Bloqueo controlador 1b:   </source>
+            <translation>		-   Controller lock 1b:   </translation>
+        </message>
+        <message>
+            <source>		-   Estado controlador 8b:   </source>
+            <translation>		-   Controller status 8b:   </translation>
+        </message>
+        <message>
+            <source>		-   Entrada modificación consigna 8b:   </source>
+            <translation>		-   Setpoint change input 8b:   </translation>
+        </message>
+        <message>
+            <source>		-   Reenvío modificación consigna 8b:   </source>
+            <translation>		-   Setpoint change feedback 8b:   </translation>
+        </message>
+        <message>
+            <source>		-   Estado alarma:   </source>
+            <translation>		-   Alarm status:   </translation>
+        </message>
+        <message>
+            <source>		-   IP destino:   </source>
+            <translation>		-   Destination IP:   </translation>
+        </message>
+        <message>
+            <source>		-   Primer valor a enviar (0-255):   </source>
+            <translation>		-   First value to send (0-255):   </translation>
+        </message>
+        <message>
+            <source>		-   Texto primer valor:   </source>
+            <translation>		-   First value text:   </translation>
+        </message>
+        <message>
+            <source>		-   Segundo valor a enviar (0-255):   </source>
+            <translation>		-   Second value to send (0-255):   </translation>
+        </message>
+        <message>
+            <source>		-   Texto segundo valor:   </source>
+            <translation>		-   Second value text:   </translation>
+        </message>
+        <message>
+            <source>		-   Tercer valor a enviar (0-255):   </source>
+            <translation>		-   Third value to send (0-255):   </translation>
+        </message>
+        <message>
+            <source>		-   Texto tercer valor:   </source>
+            <translation>		-   Third value text:   </translation>
+        </message>
+        <message>
+            <source>		-   Cuarto valor a enviar (0-255):   </source>
+            <translation>		-   Fourth value to send (0-255):   </translation>
+        </message>
+        <message>
+            <source>		-   Texto cuarto valor:   </source>
+            <translation>		-   Fourth value text:   </translation>
+        </message>
+        <message>
+            <source>		-   Quinto valor a enviar (0-255):   </source>
+            <translation>		-   Fifth value to send (0-255):   </translation>
+        </message>
+        <message>
+            <source>		-   Texto quinto valor:   </source>
+            <translation>		-   Fifth value text:   </translation>
+        </message>
+        <message>
+            <source>Vista previa de la configuración
+</source>
+            <translation>Configuration preview
+</translation>
+        </message>
+        <message>
+            <source>
+%1</source>
+            <translation>
+%1</translation>
+        </message>
+        <message>
+            <source>  ( </source>
+            <translation>  ( </translation>
+        </message>
+        <message>
+            <source>Color:</source>
+            <translation>Colour:</translation>
+        </message>
+        <message>
+            <source> %1  y  </source>
+            <translation> %1  and  </translation>
+        </message>
+        <message>
+            <source>Imagen:</source>
+            <translation>Picture:</translation>
+        </message>
+        <message>
+            <source> %1 )
+</source>
+            <translation> %1 )
+</translation>
+        </message>
+        <message>
+            <source>
+Lista de dispositivos
+
+</source>
+            <translation>
+Device list
+
+</translation>
+        </message>
+        <message>
+            <source>	%1.-   %2
+</source>
+            <translation>	%1.-   %2
+</translation>
+        </message>
+        <message>
+            <source>		-   Tipo:   </source>
+            <translation>		-   Type:   </translation>
+        </message>
+        <message>
+            <source>%1
+</source>
+            <translation>%1
+</translation>
+        </message>
+        <message>
+            <source>%1  /  %2  /  %3
+</source>
+            <translation>%1  /  %2  /  %3
+</translation>
+        </message>
+        <message>
+            <source>
+
+Página Web del Integrador:	 %1
+</source>
+            <translation>
+
+Integrator web page:	 %1
+</translation>
+        </message>
+        <message>
+            <source>
+
+Versión del programa de configuración:	2.1.1
+
+</source>
+            <translation>
+
+Configuration program version:	2.1.1
+
+</translation>
+        </message>
+        <message>
+            <source>_vista_previa</source>
+            <translation>_preview</translation>
+        </message>
     </context>
 </TS>

@@ -359,5 +359,305 @@
             <source>%1 (línea %2, columna %3)</source>
             <translation>%1 (línea %2, columna %3)</translation>
         </message>
+        <message>
+            <source>		-   On / Off 1bit:   </source>
+            <translation>		-   On / Off 1bit:   </translation>
+        </message>
+        <message>
+            <source>		-   Reenvío estado 1bit:   </source>
+            <translation>		-   Reenvío estado 1bit:   </translation>
+        </message>
+        <message>
+            <source>		-   Valor 8bits:   </source>
+            <translation>		-   Valor 8bits:   </translation>
+        </message>
+        <message>
+            <source>		-   Reenvío valor 8bits:   </source>
+            <translation>		-   Reenvío valor 8bits:   </translation>
+        </message>
+        <message>
+            <source>		-   Accionamiento corto 1bit:   </source>
+            <translation>		-   Accionamiento corto 1bit:   </translation>
+        </message>
+        <message>
+            <source>		-   Accionamiento largo 1bit:   </source>
+            <translation>		-   Accionamiento largo 1bit:   </translation>
+        </message>
+        <message>
+            <source>		-   Reenvío posición 8bits:   </source>
+            <translation>		-   Reenvío posición 8bits:   </translation>
+        </message>
+        <message>
+            <source>		-   Posición 8bits:   </source>
+            <translation>		-   Posición 8bits:   </translation>
+        </message>
+        <message>
+            <source>		-   Temperatura 16b:   </source>
+            <translation>		-   Temperatura 16b:   </translation>
+        </message>
+        <message>
+            <source>		-   Viento 16b:   </source>
+            <translation>		-   Viento 16b:   </translation>
+        </message>
+        <message>
+            <source>		-   Luminosidad 16b:   </source>
+            <translation>		-   Luminosidad 16b:   </translation>
+        </message>
+        <message>
+            <source>		-   Lluvia 16b:   </source>
+            <translation>		-   Lluvia 16b:   </translation>
+        </message>
+        <message>
+            <source>		-   Crepuscular 16b:   </source>
+            <translation>		-   Crepuscular 16b:   </translation>
+        </message>
+        <message>
+            <source>		-   Función central 1bit:   </source>
+            <translation>		-   Función central 1bit:   </translation>
+        </message>
+        <message>
+            <source>		-   Envío de valor 1:   </source>
+            <translation>		-   Envío de valor 1:   </translation>
+        </message>
+        <message>
+            <source>		-   Dirección escena 8bits:   </source>
+            <translation>		-   Dirección escena 8bits:   </translation>
+        </message>
+        <message>
+            <source>		-   Número de escena 8bits:   </source>
+            <translation>		-   Número de escena 8bits:   </translation>
+        </message>
+        <message>
+            <source>		-   Selección del modo KNX 8bits:   </source>
+            <translation>		-   Selección del modo KNX 8bits:   </translation>
+        </message>
+        <message>
+            <source>		-   Bloqueo del controlador 1bit:   </source>
+            <translation>		-   Bloqueo del controlador 1bit:   </translation>
+        </message>
+        <message>
+            <source>		-   Estado del controlador 8bits:   </source>
+            <translation>		-   Estado del controlador 8bits:   </translation>
+        </message>
+        <message>
+            <source>		-   Posición Rojo 8bits:   </source>
+            <translation>		-   Posición Rojo 8bits:   </translation>
+        </message>
+        <message>
+            <source>		-   Posición Verde 8bits:   </source>
+            <translation>		-   Posición Verde 8bits:   </translation>
+        </message>
+        <message>
+            <source>		-   Posición Azul 8bits:   </source>
+            <translation>		-   Posición Azul 8bits:   </translation>
+        </message>
+        <message>
+            <source>		-   Reenvío posición Rojo 8bits:   </source>
+            <translation>		-   Reenvío posición Rojo 8bits:   </translation>
+        </message>
+        <message>
+            <source>		-   Reenvío posición Verde 8bits:   </source>
+            <translation>		-   Reenvío posición Verde 8bits:   </translation>
+        </message>
+        <message>
+            <source>		-   Reenvío posición Azul 8bits:   </source>
+            <translation>		-   Reenvío posición Azul 8bits:   </translation>
+        </message>
+        <message>
+            <source>		-   Valor predefinido 1:   </source>
+            <translation>		-   Valor predefinido 1:   </translation>
+        </message>
+        <message>
+            <source>		-   Valor predefinido 2:   </source>
+            <translation>		-   Valor predefinido 2:   </translation>
+        </message>
+        <message>
+            <source>		-   Temperatura de consigna 16b:   </source>
+            <translation>		-   Temperatura de consigna 16b:   </translation>
+        </message>
+        <message>
+            <source>		-   Dirección de grupo subir persiana / abrir lamas:   </source>
+            <translation>		-   Dirección de grupo subir persiana / abrir lamas:   </translation>
+        </message>
+        <message>
+            <source>		-   Dirección de grupo bajar persiana / cerrar lamas:   </source>
+            <translation>		-   Dirección de grupo bajar persiana / cerrar lamas:   </translation>
+        </message>
+        <message>
+            <source>		-   Dirección de grupo 1byte:   </source>
+            <translation>		-   Dirección de grupo 1byte:   </translation>
+        </message>
+        <message>
+            <source>		-   Modo confort 1b:   </source>
+            <translation>		-   Modo confort 1b:   </translation>
+        </message>
+        <message>
+            <source>		-   Modo standby 1b:   </source>
+            <translation>		-   Modo standby 1b:   </translation>
+        </message>
+        <message>
+            <source>		-   Modo noche 1b:   </source>
+            <translation>		-   Modo noche 1b:   </translation>
+        </message>
+        <message>
+            <source>		-   Protección extremos 1b:   </source>
+            <translation>		-   Protección extremos 1b:   </translation>
+        </message>
+        <message>
+            <source>		-   Bloqueo controlador 1b:   </source>
+            <translation>		-   Bloqueo controlador 1b:   </translation>
+        </message>
+        <message>
+            <source>		-   Estado controlador 8b:   </source>
+            <translation>		-   Estado controlador 8b:   </translation>
+        </message>
+        <message>
+            <source>		-   Entrada modificación consigna 8b:   </source>
+            <translation>		-   Entrada modificación consigna 8b:   </translation>
+        </message>
+        <message>
+            <source>		-   Reenvío modificación consigna 8b:   </source>
+            <translation>		-   Reenvío modificación consigna 8b:   </translation>
+        </message>
+        <message>
+            <source>		-   Estado alarma:   </source>
+            <translation>		-   Estado alarma:   </translation>
+        </message>
+        <message>
+            <source>		-   IP destino:   </source>
+            <translation>		-   IP destino:   </translation>
+        </message>
+        <message>
+            <source>		-   Primer valor a enviar (0-255):   </source>
+            <translation>		-   Primer valor a enviar (0-255):   </translation>
+        </message>
+        <message>
+            <source>		-   Texto primer valor:   </source>
+            <translation>		-   Texto primer valor:   </translation>
+        </message>
+        <message>
+            <source>		-   Segundo valor a enviar (0-255):   </source>
+            <translation>		-   Segundo valor a enviar (0-255):   </translation>
+        </message>
+        <message>
+            <source>		-   Texto segundo valor:   </source>
+            <translation>		-   Texto segundo valor:   </translation>
+        </message>
+        <message>
+            <source>		-   Tercer valor a enviar (0-255):   </source>
+            <translation>		-   Tercer valor a enviar (0-255):   </translation>
+        </message>
+        <message>
+            <source>		-   Texto tercer valor:   </source>
+            <translation>		-   Texto tercer valor:   </translation>
+        </message>
+        <message>
+            <source>		-   Cuarto valor a enviar (0-255):   </source>
+            <translation>		-   Cuarto valor a enviar (0-255):   </translation>
+        </message>
+        <message>
+            <source>		-   Texto cuarto valor:   </source>
+            <translation>		-   Texto cuarto valor:   </translation>
+        </message>
+        <message>
+            <source>		-   Quinto valor a enviar (0-255):   </source>
+            <translation>		-   Quinto valor a enviar (0-255):   </translation>
+        </message>
+        <message>
+            <source>		-   Texto quinto valor:   </source>
+            <translation>		-   Texto quinto valor:   </translation>
+        </message>
+        <message>
+            <source>Vista previa de la configuración
+</source>
+            <translation>Vista previa de la configuración
+</translation>
+        </message>
+        <message>
+            <source>
+%1</source>
+            <translation>
+%1</translation>
+        </message>
+        <message>
+            <source>  ( </source>
+            <translation>  ( </translation>
+        </message>
+        <message>
+            <source>Color:</source>
+            <translation>Color:</translation>
+        </message>
+        <message>
+            <source> %1  y  </source>
+            <translation> %1  y  </translation>
+        </message>
+        <message>
+            <source>Imagen:</source>
+            <translation>Imagen:</translation>
+        </message>
+        <message>
+            <source> %1 )
+</source>
+            <translation> %1 )
+</translation>
+        </message>
+        <message>
+            <source>
+Lista de dispositivos
+
+</source>
+            <translation>
+Lista de dispositivos
+
+</translation>
+        </message>
+        <message>
+            <source>	%1.-   %2
+</source>
+            <translation>	%1.-   %2
+</translation>
+        </message>
+        <message>
+            <source>		-   Tipo:   </source>
+            <translation>		-   Tipo:   </translation>
+        </message>
+        <message>
+            <source>%1
+</source>
+            <translation>%1
+</translation>
+        </message>
+        <message>
+            <source>%1  /  %2  /  %3
+</source>
+            <translation>%1  /  %2  /  %3
+</translation>
+        </message>
+        <message>
+            <source>
+
+Página Web del Integrador:	 %1
+</source>
+            <translation>
+
+Página Web del Integrador:	 %1
+</translation>
+        </message>
+        <message>
+            <source>
+
+Versión del programa de configuración:	2.1.1
+
+</source>
+            <translation>
+
+Versión del programa de configuración:	2.1.1
+
+</translation>
+        </message>
+        <message>
+            <source>_vista_previa</source>
+            <translation>_vista_previa</translation>
+        </message>
     </context>
 </TS>

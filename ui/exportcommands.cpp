@@ -1,11 +1,13 @@
 #include "morvane.h"
 
 #include "io/configwriter.h"
+#include "io/textpreview.h"
 #include "model/project.h"
 #include "seams.h"
 
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTextDocument>
 #include <QTreeWidget>
 
 // "&Exportar": the save dialog and the view here, the file format in io/.
@@ -51,8 +53,21 @@ void Morvane::decryptPlist()
 {
 }
 
-void Morvane::generateLogPreview(QString)
+void Morvane::generateLogPreview(QString fileName)
 {
+    // No control starts the preview and it reports nothing; a preview file
+    // that cannot even be opened leaves everything as it was.
+    const QString page = intWeb.isEmpty() ? QStringLiteral("morvane") : intWeb;
+    std::unique_ptr<QTextDocument> document;
+    textpreview::savePreview(fileName, house, numRooms, page, &document);
+    if (!document)
+        return;
+    intWeb = page;
+    // The window owns the last preview, so it goes with the window; the one
+    // it replaces is released now.
+    delete previewDocument;
+    previewDocument = document.release();
+    previewDocument->setParent(this);
 }
 
 void Morvane::showWarning(const QString &text, const QString &reason)
