@@ -1,6 +1,7 @@
 #include "configwriter.h"
 
 #include "placeholders.h"
+#include "savefile.h"
 #include "writertables.h"
 
 #include "model/catalogue.h"
@@ -312,12 +313,7 @@ bool saveConfiguration(const QString &fileName, const QList<room_type> &rooms, i
             *error = file.errorString();
         return false;
     }
-    if (!file.commit()) {
-        if (error)
-            *error = file.errorString();
-        return false;
-    }
-    return true;
+    return savefile::commit(file, error);
 }
 
 QString projectNameFromSavePath(const QString &path)

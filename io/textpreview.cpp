@@ -1,5 +1,7 @@
 #include "textpreview.h"
 
+#include "savefile.h"
+
 #include "model/catalogue.h"
 
 #include <QBuffer>
@@ -22,56 +24,62 @@ using namespace catalogue;
 
 namespace {
 
-// In the window's context, like every other text of the editor.
+// The listing's texts are translated in the context "QObject"; only the
+// file-name suffix is the window's own text.
 QString translated(const char *source)
+{
+    return QCoreApplication::translate("QObject", source);
+}
+
+QString translatedByTheWindow(const char *source)
 {
     return QCoreApplication::translate("Morvane", source);
 }
 
 // Labels are translated whole, tabs and blanks included, so a translation
 // can move them.
-constexpr const char *onOff = QT_TRANSLATE_NOOP("Morvane", "\t\t-   On / Off 1bit:   ");
-constexpr const char *statusResend = QT_TRANSLATE_NOOP("Morvane", "\t\t-   Reenvío estado 1bit:   ");
-constexpr const char *value8 = QT_TRANSLATE_NOOP("Morvane", "\t\t-   Valor 8bits:   ");
-constexpr const char *valueResend8 = QT_TRANSLATE_NOOP("Morvane", "\t\t-   Reenvío valor 8bits:   ");
-constexpr const char *shortPress = QT_TRANSLATE_NOOP("Morvane", "\t\t-   Accionamiento corto 1bit:   ");
-constexpr const char *longPress = QT_TRANSLATE_NOOP("Morvane", "\t\t-   Accionamiento largo 1bit:   ");
-constexpr const char *positionResend = QT_TRANSLATE_NOOP("Morvane", "\t\t-   Reenvío posición 8bits:   ");
-constexpr const char *position8 = QT_TRANSLATE_NOOP("Morvane", "\t\t-   Posición 8bits:   ");
-constexpr const char *temperature16 = QT_TRANSLATE_NOOP("Morvane", "\t\t-   Temperatura 16b:   ");
-constexpr const char *wind16 = QT_TRANSLATE_NOOP("Morvane", "\t\t-   Viento 16b:   ");
-constexpr const char *brightness16 = QT_TRANSLATE_NOOP("Morvane", "\t\t-   Luminosidad 16b:   ");
-constexpr const char *rain16 = QT_TRANSLATE_NOOP("Morvane", "\t\t-   Lluvia 16b:   ");
-constexpr const char *twilight16 = QT_TRANSLATE_NOOP("Morvane", "\t\t-   Crepuscular 16b:   ");
-constexpr const char *centralFunction = QT_TRANSLATE_NOOP("Morvane", "\t\t-   Función central 1bit:   ");
-constexpr const char *sendValue = QT_TRANSLATE_NOOP("Morvane", "\t\t-   Envío de valor 1:   ");
-constexpr const char *sceneAddress = QT_TRANSLATE_NOOP("Morvane", "\t\t-   Dirección escena 8bits:   ");
-constexpr const char *sceneNumber = QT_TRANSLATE_NOOP("Morvane", "\t\t-   Número de escena 8bits:   ");
-constexpr const char *modeSelection = QT_TRANSLATE_NOOP("Morvane", "\t\t-   Selección del modo KNX 8bits:   ");
-constexpr const char *controllerLock = QT_TRANSLATE_NOOP("Morvane", "\t\t-   Bloqueo del controlador 1bit:   ");
-constexpr const char *controllerStatus = QT_TRANSLATE_NOOP("Morvane", "\t\t-   Estado del controlador 8bits:   ");
-constexpr const char *redPosition = QT_TRANSLATE_NOOP("Morvane", "\t\t-   Posición Rojo 8bits:   ");
-constexpr const char *greenPosition = QT_TRANSLATE_NOOP("Morvane", "\t\t-   Posición Verde 8bits:   ");
-constexpr const char *bluePosition = QT_TRANSLATE_NOOP("Morvane", "\t\t-   Posición Azul 8bits:   ");
-constexpr const char *redResend = QT_TRANSLATE_NOOP("Morvane", "\t\t-   Reenvío posición Rojo 8bits:   ");
-constexpr const char *greenResend = QT_TRANSLATE_NOOP("Morvane", "\t\t-   Reenvío posición Verde 8bits:   ");
-constexpr const char *blueResend = QT_TRANSLATE_NOOP("Morvane", "\t\t-   Reenvío posición Azul 8bits:   ");
-constexpr const char *preset1 = QT_TRANSLATE_NOOP("Morvane", "\t\t-   Valor predefinido 1:   ");
-constexpr const char *preset2 = QT_TRANSLATE_NOOP("Morvane", "\t\t-   Valor predefinido 2:   ");
-constexpr const char *setpoint16 = QT_TRANSLATE_NOOP("Morvane", "\t\t-   Temperatura de consigna 16b:   ");
-constexpr const char *raiseOpen = QT_TRANSLATE_NOOP("Morvane", "\t\t-   Dirección de grupo subir persiana / abrir lamas:   ");
-constexpr const char *lowerClose = QT_TRANSLATE_NOOP("Morvane", "\t\t-   Dirección de grupo bajar persiana / cerrar lamas:   ");
-constexpr const char *oneByteGroup = QT_TRANSLATE_NOOP("Morvane", "\t\t-   Dirección de grupo 1byte:   ");
-constexpr const char *comfortMode = QT_TRANSLATE_NOOP("Morvane", "\t\t-   Modo confort 1b:   ");
-constexpr const char *standbyMode = QT_TRANSLATE_NOOP("Morvane", "\t\t-   Modo standby 1b:   ");
-constexpr const char *nightMode = QT_TRANSLATE_NOOP("Morvane", "\t\t-   Modo noche 1b:   ");
-constexpr const char *extremesProtection = QT_TRANSLATE_NOOP("Morvane", "\t\t-   Protección extremos 1b:   ");
-constexpr const char *lock1b = QT_TRANSLATE_NOOP("Morvane", "\t\t-   Bloqueo controlador 1b:   ");
-constexpr const char *status8b = QT_TRANSLATE_NOOP("Morvane", "\t\t-   Estado controlador 8b:   ");
-constexpr const char *setpointChange = QT_TRANSLATE_NOOP("Morvane", "\t\t-   Entrada modificación consigna 8b:   ");
-constexpr const char *setpointChangeResend = QT_TRANSLATE_NOOP("Morvane", "\t\t-   Reenvío modificación consigna 8b:   ");
-constexpr const char *alarmStatus = QT_TRANSLATE_NOOP("Morvane", "\t\t-   Estado alarma:   ");
-constexpr const char *destinationIp = QT_TRANSLATE_NOOP("Morvane", "\t\t-   IP destino:   ");
+constexpr const char *onOff = QT_TRANSLATE_NOOP("QObject", "\t\t-   On / Off 1bit:   ");
+constexpr const char *statusResend = QT_TRANSLATE_NOOP("QObject", "\t\t-   Reenvío estado 1bit:   ");
+constexpr const char *value8 = QT_TRANSLATE_NOOP("QObject", "\t\t-   Valor 8bits:   ");
+constexpr const char *valueResend8 = QT_TRANSLATE_NOOP("QObject", "\t\t-   Reenvío valor 8bits:   ");
+constexpr const char *shortPress = QT_TRANSLATE_NOOP("QObject", "\t\t-   Accionamiento corto 1bit:   ");
+constexpr const char *longPress = QT_TRANSLATE_NOOP("QObject", "\t\t-   Accionamiento largo 1bit:   ");
+constexpr const char *positionResend = QT_TRANSLATE_NOOP("QObject", "\t\t-   Reenvío posición 8bits:   ");
+constexpr const char *position8 = QT_TRANSLATE_NOOP("QObject", "\t\t-   Posición 8bits:   ");
+constexpr const char *temperature16 = QT_TRANSLATE_NOOP("QObject", "\t\t-   Temperatura 16b:   ");
+constexpr const char *wind16 = QT_TRANSLATE_NOOP("QObject", "\t\t-   Viento 16b:   ");
+constexpr const char *brightness16 = QT_TRANSLATE_NOOP("QObject", "\t\t-   Luminosidad 16b:   ");
+constexpr const char *rain16 = QT_TRANSLATE_NOOP("QObject", "\t\t-   Lluvia 16b:   ");
+constexpr const char *twilight16 = QT_TRANSLATE_NOOP("QObject", "\t\t-   Crepuscular 16b:   ");
+constexpr const char *centralFunction = QT_TRANSLATE_NOOP("QObject", "\t\t-   Función central 1bit:   ");
+constexpr const char *sendValue = QT_TRANSLATE_NOOP("QObject", "\t\t-   Envío de valor 1:   ");
+constexpr const char *sceneAddress = QT_TRANSLATE_NOOP("QObject", "\t\t-   Dirección escena 8bits:   ");
+constexpr const char *sceneNumber = QT_TRANSLATE_NOOP("QObject", "\t\t-   Número de escena 8bits:   ");
+constexpr const char *modeSelection = QT_TRANSLATE_NOOP("QObject", "\t\t-   Selección del modo KNX 8bits:   ");
+constexpr const char *controllerLock = QT_TRANSLATE_NOOP("QObject", "\t\t-   Bloqueo del controlador 1bit:   ");
+constexpr const char *controllerStatus = QT_TRANSLATE_NOOP("QObject", "\t\t-   Estado del controlador 8bits:   ");
+constexpr const char *redPosition = QT_TRANSLATE_NOOP("QObject", "\t\t-   Posición Rojo 8bits:   ");
+constexpr const char *greenPosition = QT_TRANSLATE_NOOP("QObject", "\t\t-   Posición Verde 8bits:   ");
+constexpr const char *bluePosition = QT_TRANSLATE_NOOP("QObject", "\t\t-   Posición Azul 8bits:   ");
+constexpr const char *redResend = QT_TRANSLATE_NOOP("QObject", "\t\t-   Reenvío posición Rojo 8bits:   ");
+constexpr const char *greenResend = QT_TRANSLATE_NOOP("QObject", "\t\t-   Reenvío posición Verde 8bits:   ");
+constexpr const char *blueResend = QT_TRANSLATE_NOOP("QObject", "\t\t-   Reenvío posición Azul 8bits:   ");
+constexpr const char *preset1 = QT_TRANSLATE_NOOP("QObject", "\t\t-   Valor predefinido 1:   ");
+constexpr const char *preset2 = QT_TRANSLATE_NOOP("QObject", "\t\t-   Valor predefinido 2:   ");
+constexpr const char *setpoint16 = QT_TRANSLATE_NOOP("QObject", "\t\t-   Temperatura de consigna 16b:   ");
+constexpr const char *raiseOpen = QT_TRANSLATE_NOOP("QObject", "\t\t-   Dirección de grupo subir persiana / abrir lamas:   ");
+constexpr const char *lowerClose = QT_TRANSLATE_NOOP("QObject", "\t\t-   Dirección de grupo bajar persiana / cerrar lamas:   ");
+constexpr const char *oneByteGroup = QT_TRANSLATE_NOOP("QObject", "\t\t-   Dirección de grupo 1byte:   ");
+constexpr const char *comfortMode = QT_TRANSLATE_NOOP("QObject", "\t\t-   Modo confort 1b:   ");
+constexpr const char *standbyMode = QT_TRANSLATE_NOOP("QObject", "\t\t-   Modo standby 1b:   ");
+constexpr const char *nightMode = QT_TRANSLATE_NOOP("QObject", "\t\t-   Modo noche 1b:   ");
+constexpr const char *extremesProtection = QT_TRANSLATE_NOOP("QObject", "\t\t-   Protección extremos 1b:   ");
+constexpr const char *lock1b = QT_TRANSLATE_NOOP("QObject", "\t\t-   Bloqueo controlador 1b:   ");
+constexpr const char *status8b = QT_TRANSLATE_NOOP("QObject", "\t\t-   Estado controlador 8b:   ");
+constexpr const char *setpointChange = QT_TRANSLATE_NOOP("QObject", "\t\t-   Entrada modificación consigna 8b:   ");
+constexpr const char *setpointChangeResend = QT_TRANSLATE_NOOP("QObject", "\t\t-   Reenvío modificación consigna 8b:   ");
+constexpr const char *alarmStatus = QT_TRANSLATE_NOOP("QObject", "\t\t-   Estado alarma:   ");
+constexpr const char *destinationIp = QT_TRANSLATE_NOOP("QObject", "\t\t-   IP destino:   ");
 
 // The detail lines of a type, in the order they are written. A triple line
 // needs its three parts filled; the label may be missing, the value is
@@ -162,16 +170,16 @@ struct OneBytePair
 };
 
 constexpr OneBytePair oneBytePairs[] = {
-    { QT_TRANSLATE_NOOP("Morvane", "\t\t-   Primer valor a enviar (0-255):   "), &dev_type::camp5LSB,
-      QT_TRANSLATE_NOOP("Morvane", "\t\t-   Texto primer valor:   "), &dev_type::camp51 },
-    { QT_TRANSLATE_NOOP("Morvane", "\t\t-   Segundo valor a enviar (0-255):   "), &dev_type::camp5MSB,
-      QT_TRANSLATE_NOOP("Morvane", "\t\t-   Texto segundo valor:   "), &dev_type::camp6LSB },
-    { QT_TRANSLATE_NOOP("Morvane", "\t\t-   Tercer valor a enviar (0-255):   "), &dev_type::camp61,
-      QT_TRANSLATE_NOOP("Morvane", "\t\t-   Texto tercer valor:   "), &dev_type::camp6MSB },
-    { QT_TRANSLATE_NOOP("Morvane", "\t\t-   Cuarto valor a enviar (0-255):   "), &dev_type::camp7LSB,
-      QT_TRANSLATE_NOOP("Morvane", "\t\t-   Texto cuarto valor:   "), &dev_type::camp71 },
-    { QT_TRANSLATE_NOOP("Morvane", "\t\t-   Quinto valor a enviar (0-255):   "), &dev_type::camp7MSB,
-      QT_TRANSLATE_NOOP("Morvane", "\t\t-   Texto quinto valor:   "), &dev_type::camp8LSB },
+    { QT_TRANSLATE_NOOP("QObject", "\t\t-   Primer valor a enviar (0-255):   "), &dev_type::camp5LSB,
+      QT_TRANSLATE_NOOP("QObject", "\t\t-   Texto primer valor:   "), &dev_type::camp51 },
+    { QT_TRANSLATE_NOOP("QObject", "\t\t-   Segundo valor a enviar (0-255):   "), &dev_type::camp5MSB,
+      QT_TRANSLATE_NOOP("QObject", "\t\t-   Texto segundo valor:   "), &dev_type::camp6LSB },
+    { QT_TRANSLATE_NOOP("QObject", "\t\t-   Tercer valor a enviar (0-255):   "), &dev_type::camp61,
+      QT_TRANSLATE_NOOP("QObject", "\t\t-   Texto tercer valor:   "), &dev_type::camp6MSB },
+    { QT_TRANSLATE_NOOP("QObject", "\t\t-   Cuarto valor a enviar (0-255):   "), &dev_type::camp7LSB,
+      QT_TRANSLATE_NOOP("QObject", "\t\t-   Texto cuarto valor:   "), &dev_type::camp71 },
+    { QT_TRANSLATE_NOOP("QObject", "\t\t-   Quinto valor a enviar (0-255):   "), &dev_type::camp7MSB,
+      QT_TRANSLATE_NOOP("QObject", "\t\t-   Texto quinto valor:   "), &dev_type::camp8LSB },
 };
 constexpr int oneBytePairCount = int(std::size(oneBytePairs));
 
@@ -179,20 +187,20 @@ constexpr int oneBytePairCount = int(std::size(oneBytePairs));
 // per device.
 struct Texts
 {
-    QString title = translated(QT_TRANSLATE_NOOP("Morvane", "Vista previa de la configuración\n"));
-    QString roomName = translated(QT_TRANSLATE_NOOP("Morvane", "\n%1"));
-    QString roomOpen = translated(QT_TRANSLATE_NOOP("Morvane", "  ( "));
-    QString colourLabel = translated(QT_TRANSLATE_NOOP("Morvane", "Color:"));
-    QString colourValue = translated(QT_TRANSLATE_NOOP("Morvane", " %1  y  "));
-    QString imageLabel = translated(QT_TRANSLATE_NOOP("Morvane", "Imagen:"));
-    QString imageValue = translated(QT_TRANSLATE_NOOP("Morvane", " %1 )\n"));
-    QString deviceListHeading = translated(QT_TRANSLATE_NOOP("Morvane", "\nLista de dispositivos\n\n"));
-    QString deviceLine = translated(QT_TRANSLATE_NOOP("Morvane", "\t%1.-   %2\n"));
-    QString typeLabel = translated(QT_TRANSLATE_NOOP("Morvane", "\t\t-   Tipo:   "));
-    QString singleValue = translated(QT_TRANSLATE_NOOP("Morvane", "%1\n"));
-    QString tripleValue = translated(QT_TRANSLATE_NOOP("Morvane", "%1  /  %2  /  %3\n"));
-    QString webPage = translated(QT_TRANSLATE_NOOP("Morvane", "\n\nPágina Web del Integrador:\t %1\n"));
-    QString version = translated(QT_TRANSLATE_NOOP("Morvane", "\n\nVersión del programa de configuración:\t2.1.1\n\n"));
+    QString title = translated(QT_TRANSLATE_NOOP("QObject", "Vista previa de la configuración\n"));
+    QString roomName = translated(QT_TRANSLATE_NOOP("QObject", "\n%1"));
+    QString roomOpen = translated(QT_TRANSLATE_NOOP("QObject", "  ( "));
+    QString colourLabel = translated(QT_TRANSLATE_NOOP("QObject", "Color:"));
+    QString colourValue = translated(QT_TRANSLATE_NOOP("QObject", " %1  y  "));
+    QString imageLabel = translated(QT_TRANSLATE_NOOP("QObject", "Imagen:"));
+    QString imageValue = translated(QT_TRANSLATE_NOOP("QObject", " %1 )\n"));
+    QString deviceListHeading = translated(QT_TRANSLATE_NOOP("QObject", "\nLista de dispositivos\n\n"));
+    QString deviceLine = translated(QT_TRANSLATE_NOOP("QObject", "\t%1.-   %2\n"));
+    QString typeLabel = translated(QT_TRANSLATE_NOOP("QObject", "\t\t-   Tipo:   "));
+    QString singleValue = translated(QT_TRANSLATE_NOOP("QObject", "%1\n"));
+    QString tripleValue = translated(QT_TRANSLATE_NOOP("QObject", "%1  /  %2  /  %3\n"));
+    QString webPage = translated(QT_TRANSLATE_NOOP("QObject", "\n\nPágina Web del Integrador:\t %1\n"));
+    QString version = translated(QT_TRANSLATE_NOOP("QObject", "\n\nVersión del programa de configuración:\t2.1.1\n\n"));
 
     // Labels of typeLines, by type (TypeCount: types outside the tables).
     std::array<std::array<QString, maxLines>, TypeCount + 1> lineLabels;
@@ -377,7 +385,7 @@ QString previewFileName(const QString &configPath)
     const qsizetype dot = name.lastIndexOf(u'.');
     if (dot >= 0)
         name.remove(name.mid(dot));
-    return configPath.left(slash + 1) + name + translated(QT_TRANSLATE_NOOP("Morvane", "_vista_previa"))
+    return configPath.left(slash + 1) + name + translatedByTheWindow(QT_TRANSLATE_NOOP("Morvane", "_vista_previa"))
         + QStringLiteral(".txt");
 }
 
@@ -438,21 +446,7 @@ bool commitInto(QSaveFile &file, const QTextDocument &document, QString *error)
         file.cancelWriting();
         return false;
     }
-    // commit() would not notice a failure of the last flush of its buffer.
-    // A partly written buffer fails without a reason: the retry writes the
-    // rest or says why.
-    if (!file.flush() && !file.flush()) {
-        if (error)
-            *error = file.errorString();
-        file.cancelWriting();
-        return false;
-    }
-    if (!file.commit()) {
-        if (error)
-            *error = file.errorString();
-        return false;
-    }
-    return true;
+    return savefile::commit(file, error);
 }
 
 } // namespace

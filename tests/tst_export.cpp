@@ -1,24 +1,60 @@
-// "&Exportar" through the window: dialog, project name, saved bytes, failures.
+// "&Exportar" through the window: dialog, project name, saved bytes, failures;
+// and the text preview's slot, which no control starts.
 #include "io/configwriter.h"
+#include "io/textpreview.h"
 #include "model/project.h"
+#include "support/samplehouse.h"
 #include "support/testsupport.h"
 #include "ui/morvane.h"
 
 #include <QBuffer>
+#include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTextDocument>
 #include <QTreeWidget>
 #include <QtTest>
 
-#include <csignal>
-#include <sys/resource.h>
 
 using testsupport::FileDialogAnswers;
 using testsupport::makeRoom;
 using testsupport::MessageBoxAnswers;
+
+namespace {
+
+// The text preview is written by io/; these check the slot around it.
+QList<room_type> previewHouse()
+{
+    return sampleHouse(3, 4);
+}
+
+QByteArray textOf(const QTextDocument &document)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    textpreview::writeDocument(buffer, document);
+    return bytes;
+}
+
+QByteArray previewOf(const QList<room_type> &rooms, const QString &intWeb)
+{
+    return textOf(*textpreview::buildDocument(rooms, int(rooms.size()), intWeb));
+}
+
+using testsupport::entriesOf;
+using testsupport::readFile;
+
+QList<QTextDocument *> documentsOf(Morvane *window)
+{
+    return window->findChildren<QTextDocument *>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+} // namespace
 
 class TestExport : public QObject
 {
@@ -32,6 +68,8 @@ private slots:
     void emptyIntegratorPage();
     void unwritableTarget();
     void failureMidWriteKeepsOldFile();
+    void slotWritesAndReplacesTheDocument();
+    void slotWithUnopenableFileChangesNothing();
 
 private:
     QString exportNow();
@@ -163,15 +201,8 @@ void TestExport::failureMidWriteKeepsOldFile()
     FileDialogAnswers files;
     files.saveNames = { path };
     MessageBoxAnswers boxes;
-    struct rlimit saved;
-    getrlimit(RLIMIT_FSIZE, &saved);
-    struct rlimit small = saved;
-    small.rlim_cur = 512;
-    auto previous = std::signal(SIGXFSZ, SIG_IGN);
-    setrlimit(RLIMIT_FSIZE, &small);
-    const QString result = exportNow();
-    setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, previous);
+    QString result;
+    QVERIFY(testsupport::withFileSizeLimit(512, [&] { result = exportNow(); }));
 
     QCOMPARE(result, QStringLiteral("NO_FILE"));
     QCOMPARE(contents(path), old);
@@ -179,6 +210,56 @@ void TestExport::failureMidWriteKeepsOldFile()
     QVERIFY(boxes.shown.first().text.contains(path));
     // No temporary file is left beside it.
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{ "existente.cfg" });
+}
+
+void TestExport::slotWritesAndReplacesTheDocument()
+{
+    testsupport::loadHouse(window, previewHouse());
+    intWeb.clear();
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QVERIFY(QDir().mkpath(dir.filePath("casa.v2")));
+    const QString config = dir.filePath("casa.v2/salon.cfg");
+    const QString preview = dir.filePath("casa.v2/salon_vista_previa.txt");
+    const QList<QTextDocument *> before = documentsOf(window);
+
+    QVERIFY(QMetaObject::invokeMethod(window, "generateLogPreview", Qt::DirectConnection,
+                                      Q_ARG(QString, config)));
+    QCOMPARE(readFile(preview), previewOf(previewHouse(), "morvane"));
+    QCOMPARE(intWeb, QStringLiteral("morvane"));
+    QList<QTextDocument *> documents = documentsOf(window);
+    QCOMPARE(documents.size(), before.size() + 1);
+    QPointer<QTextDocument> first = documents.last();
+    QCOMPARE(textOf(*first), readFile(preview));
+
+    // A second run replaces the file and the document, and releases the first.
+    house.removeLast();
+    numRooms = int(house.size());
+    intWeb = QStringLiteral("www.ejemplo.es");
+    QVERIFY(QMetaObject::invokeMethod(window, "generateLogPreview", Qt::DirectConnection,
+                                      Q_ARG(QString, config)));
+    QCOMPARE(readFile(preview), previewOf(house, "www.ejemplo.es"));
+    QVERIFY(first.isNull());
+    documents = documentsOf(window);
+    QCOMPARE(documents.size(), before.size() + 1);
+    QCOMPARE(textOf(*documents.last()), readFile(preview));
+    QCOMPARE(intWeb, QStringLiteral("www.ejemplo.es"));
+    QCOMPARE(entriesOf(dir.filePath("casa.v2")), QStringList{ "salon_vista_previa.txt" });
+}
+
+void TestExport::slotWithUnopenableFileChangesNothing()
+{
+    testsupport::loadHouse(window, previewHouse());
+    intWeb.clear();
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QList<QTextDocument *> before = documentsOf(window);
+
+    QVERIFY(QMetaObject::invokeMethod(window, "generateLogPreview", Qt::DirectConnection,
+                                      Q_ARG(QString, dir.filePath("falta/salon.cfg"))));
+    QVERIFY(intWeb.isEmpty());
+    QCOMPARE(documentsOf(window), before);
+    QCOMPARE(entriesOf(dir.path()), QStringList());
 }
 
 QTEST_MAIN(TestExport)

@@ -4,24 +4,18 @@
 #include "model/catalogue.h"
 #include "model/project.h"
 #include "support/samplehouse.h"
-#include "support/testsupport.h"
-#include "ui/morvane.h"
+#include "support/formatsupport.h"
 
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFont>
-#include <QPointer>
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTranslator>
 #include <QtTest>
 
-#ifdef Q_OS_UNIX
-#include <csignal>
-#include <sys/resource.h>
-#endif
 
 using namespace catalogue;
 
@@ -74,23 +68,7 @@ room_type roomOf(const QString &name, const QString &colour, const QString &imag
 // translation the devices carry English type names.
 QList<room_type> allTypesHouse()
 {
-    static const char *const names[FamilyCount] = { "Salón", "Despacho", "Dormitorio", "Pasillo",
-                                                     "Terraza", "Recibidor", "Sala de cine",
-                                                     "Lavadero", "Entrada", "Jardín" };
-    static const char *const colours[] = { "Red", "Orange", "Yellow", "Green", "Blue", "Pink", "Gray" };
-    static const char *const images[] = { "Living Room", "Study", "Double Bedroom", "Stairs",
-                                          "Garden", "Exit", "Ps3", "Neteja", "Parking", "Piscina" };
-    QList<room_type> rooms;
-    for (int f = 0; f < FamilyCount; ++f) {
-        QList<dev_type> devices;
-        for (DevType t : typesOfFamily(Family(f)))
-            devices << fullDevice(t, 11 * (t + 1));
-        rooms << roomOf(QString::fromUtf8(names[f]), QLatin1String(colours[f % 7]),
-                        QLatin1String(images[f]), devices);
-    }
-    rooms << roomOf(QStringLiteral("Trastero & <bodega>"), QStringLiteral("Gray"),
-                    QStringLiteral("Bodega"), {});
-    return rooms;
+    return familyHouse(fullDevice);
 }
 
 dev_type device(DevType type, const char *name)
@@ -211,65 +189,17 @@ QByteArray previewOf(const QList<room_type> &rooms, const QString &intWeb)
     return textOf(*textpreview::buildDocument(rooms, int(rooms.size()), intWeb));
 }
 
-QByteArray readFile(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
 bool writeFile(const QString &path, const QByteArray &bytes)
 {
     QFile f(path);
     return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
 }
 
-// Compares with a golden file; on a mismatch leaves the output beside the
-// test for a diff.
-void compareWithGolden(const QByteArray &actual, const QString &name)
-{
-    const QByteArray expected = readFile(QStringLiteral(MORVANE_TEST_DATA "/") + name);
-    if (actual != expected) {
-        QFile out(QDir::current().filePath(name + QStringLiteral(".actual")));
-        if (out.open(QIODevice::WriteOnly))
-            out.write(actual);
-        QFAIL(qPrintable(QStringLiteral("%1 differs from the golden file; output left in %2")
-                             .arg(name, out.fileName())));
-    }
-}
 
-QStringList entriesOf(const QString &dir)
-{
-    return QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
-}
-
-// Accepts up to `limit` bytes, then fails like a full disk.
-class FailingDevice : public QIODevice
-{
-public:
-    explicit FailingDevice(qint64 limit) : limit(limit) { open(QIODevice::WriteOnly); }
-    QByteArray data;
-
-protected:
-    qint64 readData(char *, qint64) override { return -1; }
-    qint64 writeData(const char *bytes, qint64 size) override
-    {
-        if (data.size() + size > limit) {
-            data.append(bytes, limit - data.size());
-            setErrorString(QStringLiteral("No queda espacio en el dispositivo"));
-            return -1;
-        }
-        data.append(bytes, size);
-        return size;
-    }
-
-private:
-    qint64 limit;
-};
-
-QList<QTextDocument *> documentsOf(Morvane *window)
-{
-    return window->findChildren<QTextDocument *>(QString(), Qt::FindDirectChildrenOnly);
-}
+using testsupport::compareWithGolden;
+using testsupport::entriesOf;
+using testsupport::FailingDevice;
+using testsupport::readFile;
 
 } // namespace
 
@@ -292,8 +222,6 @@ private slots:
     void failedSaveLeavesNoPartialFile();
     void failingDevice_data();
     void failingDevice();
-    void slotWritesAndReplacesTheDocument();
-    void slotWithUnopenableFileChangesNothing();
 };
 
 void TestPreview::goldenFiles_data()
@@ -323,12 +251,10 @@ void TestPreview::englishLabels()
 {
     QTranslator *english = testsupport::installEnglish();
     QVERIFY(english);
-    invalidateTranslations();
     const bool renamed = typeName(Light) != QLatin1String("Luz simple");
     const QByteArray bytes = previewOf(allTypesHouse(), QStringLiteral("http://www.instaladora-ejemplo.es"));
     QCoreApplication::removeTranslator(english);
     delete english;
-    invalidateTranslations();
 
     QVERIFY2(renamed, "the English translation should rename the types");
     compareWithGolden(bytes, QStringLiteral("preview-all-types-en.txt"));
@@ -543,22 +469,14 @@ void TestPreview::failedSaveLeavesNoPartialFile()
     std::unique_ptr<QTextDocument> built;
     QString error;
     bool saved = false;
-#ifdef Q_OS_UNIX
+    const auto save = [&] {
+        saved = textpreview::savePreview(config, rooms, int(rooms.size()), "web", &built, &error);
+    };
     if (failure.startsWith(u"file size limit")) {
         QVERIFY(previewOf(rooms, "web").size() > 4096);
-        rlimit old{};
-        QVERIFY(getrlimit(RLIMIT_FSIZE, &old) == 0);
-        rlimit small = old;
-        small.rlim_cur = 4096;
-        const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-        QVERIFY(setrlimit(RLIMIT_FSIZE, &small) == 0);
-        saved = textpreview::savePreview(config, rooms, int(rooms.size()), "web", &built, &error);
-        setrlimit(RLIMIT_FSIZE, &old);
-        std::signal(SIGXFSZ, oldHandler);
-    } else
-#endif
-    {
-        saved = textpreview::savePreview(config, rooms, int(rooms.size()), "web", &built, &error);
+        QVERIFY(testsupport::withFileSizeLimit(4096, save));
+    } else {
+        save();
     }
     QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 
@@ -601,58 +519,6 @@ void TestPreview::failingDevice()
     QBuffer readOnly;
     readOnly.open(QIODevice::ReadOnly);
     QVERIFY(!textpreview::writeDocument(readOnly, *document));
-}
-
-void TestPreview::slotWritesAndReplacesTheDocument()
-{
-    std::unique_ptr<Morvane> window(testsupport::newWindow());
-    testsupport::loadHouse(window.get(), edgeCaseHouse());
-    intWeb.clear();
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
-    QVERIFY(QDir().mkpath(dir.filePath("casa.v2")));
-    const QString config = dir.filePath("casa.v2/salon.cfg");
-    const QString preview = dir.filePath("casa.v2/salon_vista_previa.txt");
-    const QList<QTextDocument *> before = documentsOf(window.get());
-
-    QVERIFY(QMetaObject::invokeMethod(window.get(), "generateLogPreview", Qt::DirectConnection,
-                                      Q_ARG(QString, config)));
-    QCOMPARE(readFile(preview), previewOf(edgeCaseHouse(), "morvane"));
-    QCOMPARE(intWeb, QStringLiteral("morvane"));
-    QList<QTextDocument *> documents = documentsOf(window.get());
-    QCOMPARE(documents.size(), before.size() + 1);
-    QPointer<QTextDocument> first = documents.last();
-    QCOMPARE(textOf(*first), readFile(preview));
-
-    // A second run replaces the file and the document, and releases the first.
-    house.removeLast();
-    numRooms = int(house.size());
-    intWeb = QStringLiteral("www.ejemplo.es");
-    QVERIFY(QMetaObject::invokeMethod(window.get(), "generateLogPreview", Qt::DirectConnection,
-                                      Q_ARG(QString, config)));
-    QCOMPARE(readFile(preview), previewOf(house, "www.ejemplo.es"));
-    QVERIFY(first.isNull());
-    documents = documentsOf(window.get());
-    QCOMPARE(documents.size(), before.size() + 1);
-    QCOMPARE(textOf(*documents.last()), readFile(preview));
-    QCOMPARE(intWeb, QStringLiteral("www.ejemplo.es"));
-    QCOMPARE(entriesOf(dir.filePath("casa.v2")), QStringList{ "salon_vista_previa.txt" });
-}
-
-void TestPreview::slotWithUnopenableFileChangesNothing()
-{
-    std::unique_ptr<Morvane> window(testsupport::newWindow());
-    testsupport::loadHouse(window.get(), edgeCaseHouse());
-    intWeb.clear();
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
-    const QList<QTextDocument *> before = documentsOf(window.get());
-
-    QVERIFY(QMetaObject::invokeMethod(window.get(), "generateLogPreview", Qt::DirectConnection,
-                                      Q_ARG(QString, dir.filePath("falta/salon.cfg"))));
-    QVERIFY(intWeb.isEmpty());
-    QCOMPARE(documentsOf(window.get()), before);
-    QCOMPARE(entriesOf(dir.path()), QStringList());
 }
 
 QTEST_MAIN(TestPreview)

@@ -18,10 +18,6 @@
 
 #include <optional>
 
-#ifdef Q_OS_UNIX
-#include <csignal>
-#include <sys/resource.h>
-#endif
 
 using namespace catalogue;
 
@@ -204,36 +200,9 @@ QStringList repeated(const QString &value, int n)
 
 const QString noAddress = QStringLiteral("40/40/400");
 
-// One room per family, one device of each type, and a room without devices.
 QList<room_type> allTypesHouse()
 {
-    static const char *const names[FamilyCount] = { "Salón", "Despacho", "Dormitorio", "Pasillo",
-                                                     "Terraza", "Recibidor", "Sala de cine",
-                                                     "Lavadero", "Entrada", "Jardín" };
-    static const char *const colours[] = { "Red", "Orange", "Yellow", "Green", "Blue", "Pink", "Gray" };
-    static const char *const images[] = { "Living Room", "Study", "Double Bedroom", "Stairs",
-                                          "Garden", "Exit", "Ps3", "Neteja", "Parking", "Piscina" };
-    QList<room_type> rooms;
-    for (int f = 0; f < FamilyCount; ++f) {
-        QList<dev_type> devices;
-        for (DevType t : typesOfFamily(Family(f)))
-            devices << sampleDevice(t, 11 * (t + 1));
-        room_type room = roomOf(devices);
-        room.name = QString::fromUtf8(names[f]);
-        room.color = QLatin1String(colours[f % 7]);
-        room.image = QLatin1String(images[f]);
-        room.pin = QStringLiteral("%1").arg((1234 + 1357 * f) % 10000, 4, 10, QLatin1Char('0'));
-        room.isSecure = QString::number(f % 2);
-        rooms << room;
-    }
-    room_type storeRoom = roomOf({});
-    storeRoom.name = QStringLiteral("Trastero & <bodega>");
-    storeRoom.color = QStringLiteral("Gray");
-    storeRoom.image = QStringLiteral("Bodega");
-    storeRoom.pin = QStringLiteral("0042");
-    storeRoom.isSecure = QStringLiteral("0");
-    rooms << storeRoom;
-    return rooms;
+    return familyHouse();
 }
 
 // One room with every room field empty holding every type with every field empty.
@@ -248,59 +217,10 @@ QList<room_type> allTypesEmptyHouse()
     return { room };
 }
 
-QByteArray readFile(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-QString dataFile(const char *name)
-{
-    return QStringLiteral(MORVANE_TEST_DATA "/") + QLatin1String(name);
-}
-
-// Compares with a golden file; on a mismatch leaves the output beside the
-// test for a diff.
-void compareWithGolden(const QByteArray &actual, const char *name)
-{
-    const QByteArray expected = readFile(dataFile(name));
-    if (actual != expected) {
-        QFile out(QDir::current().filePath(QLatin1String(name) + QStringLiteral(".actual")));
-        if (out.open(QIODevice::WriteOnly))
-            out.write(actual);
-        QFAIL(qPrintable(QStringLiteral("%1 differs from the golden file; output left in %2")
-                             .arg(QLatin1String(name), out.fileName())));
-    }
-}
-
-// Accepts up to `limit` bytes, then fails like a full disk.
-class FailingDevice : public QIODevice
-{
-public:
-    explicit FailingDevice(qint64 limit) : limit(limit) { open(QIODevice::WriteOnly); }
-    QByteArray data;
-
-protected:
-    qint64 readData(char *, qint64) override { return -1; }
-    qint64 writeData(const char *bytes, qint64 size) override
-    {
-        if (data.size() + size > limit) {
-            data.append(bytes, limit - data.size());
-            setErrorString(QStringLiteral("No queda espacio en el dispositivo"));
-            return -1;
-        }
-        data.append(bytes, size);
-        return size;
-    }
-
-private:
-    qint64 limit;
-};
-
-QStringList entriesOf(const QString &dir)
-{
-    return QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
-}
+using testsupport::compareWithGolden;
+using testsupport::entriesOf;
+using testsupport::FailingDevice;
+using testsupport::readFile;
 
 } // namespace
 
@@ -944,8 +864,10 @@ void TestWriter::failedSaveKeepsTheOldFile_data()
     QTest::addRow("parent is a file") << "parent is a file";
     QTest::addRow("target is a folder") << "target is a folder";
 #ifdef Q_OS_UNIX
-    // A write that fails halfway, also for the superuser.
+    // A write that fails halfway, also for the superuser; a small house fails
+    // only in the last flush of the file's buffer.
     QTest::addRow("file size limit") << "file size limit";
+    QTest::addRow("file size limit, small house") << "file size limit, small house";
 #endif
 }
 
@@ -986,23 +908,16 @@ void TestWriter::failedSaveKeepsTheOldFile()
 
     QString error;
     bool saved = false;
-#ifdef Q_OS_UNIX
-    if (failure == u"file size limit") {
-        rlimit old{};
-        QVERIFY(getrlimit(RLIMIT_FSIZE, &old) == 0);
-        rlimit small = old;
-        small.rlim_cur = 4096;
-        const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-        QVERIFY(setrlimit(RLIMIT_FSIZE, &small) == 0);
-        saved = configwriter::saveConfiguration(target, allTypesHouse(), FamilyCount + 1,
-                                                QStringLiteral("Morvane"), &error);
-        setrlimit(RLIMIT_FSIZE, &old);
-        std::signal(SIGXFSZ, oldHandler);
-    } else
-#endif
-    {
-        saved = configwriter::saveConfiguration(target, allTypesHouse(), FamilyCount + 1,
-                                                QStringLiteral("Morvane"), &error);
+    const auto save = [&](const QList<room_type> &rooms) {
+        saved = configwriter::saveConfiguration(target, rooms, int(rooms.size()), QStringLiteral("Morvane"), &error);
+    };
+    if (failure.startsWith(u"file size limit")) {
+        const bool small = failure.endsWith(u"small house");
+        const QList<room_type> rooms = small ? sampleHouse(1, 12) : allTypesHouse();
+        QVERIFY(writeHouse(rooms).size() > 4096);
+        QVERIFY(testsupport::withFileSizeLimit(4096, [&] { save(rooms); }));
+    } else {
+        save(allTypesHouse());
     }
     QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     QFile::setPermissions(oldPath, QFile::ReadOwner | QFile::WriteOwner);

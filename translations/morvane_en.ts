@@ -360,6 +360,189 @@
             <translation>%1 (line %2, column %3)</translation>
         </message>
         <message>
+            <source>_vista_previa</source>
+            <translation>_preview</translation>
+        </message>
+        <message>
+            <source>IP Privada destino:</source>
+            <translation>Private destination IP:</translation>
+        </message>
+        <message>
+            <source>Puerto Privado destino:</source>
+            <translation>Private destination port:</translation>
+        </message>
+        <message>
+            <source>Puerto Público destino:</source>
+            <translation>Public destination port:</translation>
+        </message>
+        <message>
+            <source>LED destino:</source>
+            <translation>Destination LED:</translation>
+        </message>
+        <message>
+            <source>Mando a distancia:</source>
+            <translation>Remote control:</translation>
+        </message>
+        <message>
+            <source>Expulsar:</source>
+            <translation>Eject:</translation>
+        </message>
+        <message>
+            <source>Encender:</source>
+            <translation>Power:</translation>
+        </message>
+        <message>
+            <source>AV:</source>
+            <translation>AV:</translation>
+        </message>
+        <message>
+            <source>Uno:</source>
+            <translation>One:</translation>
+        </message>
+        <message>
+            <source>Subir canal:</source>
+            <translation>Channel up:</translation>
+        </message>
+        <message>
+            <source>Dos:</source>
+            <translation>Two:</translation>
+        </message>
+        <message>
+            <source>Bajar canal:</source>
+            <translation>Channel down:</translation>
+        </message>
+        <message>
+            <source>Tres:</source>
+            <translation>Three:</translation>
+        </message>
+        <message>
+            <source>Silencio:</source>
+            <translation>Mute:</translation>
+        </message>
+        <message>
+            <source>Cuatro:</source>
+            <translation>Four:</translation>
+        </message>
+        <message>
+            <source>Subir volumen:</source>
+            <translation>Volume up:</translation>
+        </message>
+        <message>
+            <source>Cinco:</source>
+            <translation>Five:</translation>
+        </message>
+        <message>
+            <source>Bajar volumen:</source>
+            <translation>Volume down:</translation>
+        </message>
+        <message>
+            <source>Seis:</source>
+            <translation>Six:</translation>
+        </message>
+        <message>
+            <source>Aceptar:</source>
+            <translation>OK:</translation>
+        </message>
+        <message>
+            <source>Siete:</source>
+            <translation>Seven:</translation>
+        </message>
+        <message>
+            <source>Arriba:</source>
+            <translation>Up:</translation>
+        </message>
+        <message>
+            <source>Ocho:</source>
+            <translation>Eight:</translation>
+        </message>
+        <message>
+            <source>Abajo:</source>
+            <translation>Down:</translation>
+        </message>
+        <message>
+            <source>Nueve:</source>
+            <translation>Nine:</translation>
+        </message>
+        <message>
+            <source>Izquierda:</source>
+            <translation>Left:</translation>
+        </message>
+        <message>
+            <source>Cero:</source>
+            <translation>Zero:</translation>
+        </message>
+        <message>
+            <source>Derecha:</source>
+            <translation>Right:</translation>
+        </message>
+        <message>
+            <source>Saltar Derecha:</source>
+            <translation>Skip right:</translation>
+        </message>
+        <message>
+            <source>Saltar Izquierda:</source>
+            <translation>Skip left:</translation>
+        </message>
+        <message>
+            <source>Play:</source>
+            <translation>Play:</translation>
+        </message>
+        <message>
+            <source>Grabar:</source>
+            <translation>Record:</translation>
+        </message>
+        <message>
+            <source>Pausa:</source>
+            <translation>Pause:</translation>
+        </message>
+        <message>
+            <source>Guía:</source>
+            <translation>Guide:</translation>
+        </message>
+        <message>
+            <source>Stop:</source>
+            <translation>Stop:</translation>
+        </message>
+        <message>
+            <source>Teletexto:</source>
+            <translation>Teletext:</translation>
+        </message>
+        <message>
+            <source>Atrás:</source>
+            <translation>Back:</translation>
+        </message>
+        <message>
+            <source>Información:</source>
+            <translation>Information:</translation>
+        </message>
+        <message>
+            <source>Adelante:</source>
+            <translation>Forward:</translation>
+        </message>
+        <message>
+            <source>Menú:</source>
+            <translation>Menu:</translation>
+        </message>
+        <message>
+            <source>Rojo:</source>
+            <translation>Red:</translation>
+        </message>
+        <message>
+            <source>Azul:</source>
+            <translation>Blue:</translation>
+        </message>
+        <message>
+            <source>Verde:</source>
+            <translation>Green:</translation>
+        </message>
+        <message>
+            <source>Amarillo:</source>
+            <translation>Yellow:</translation>
+        </message>
+    </context>
+    <context>
+        <name>QObject</name>
+        <message>
             <source>		-   On / Off 1bit:   </source>
             <translation>		-   On / Off 1bit:   </translation>
         </message>
@@ -654,10 +837,6 @@ Versión del programa de configuración:	2.1.1
 Configuration program version:	2.1.1
 
 </translation>
-        </message>
-        <message>
-            <source>_vista_previa</source>
-            <translation>_preview</translation>
         </message>
     </context>
 </TS>

@@ -360,6 +360,189 @@
             <translation>%1 (línea %2, columna %3)</translation>
         </message>
         <message>
+            <source>_vista_previa</source>
+            <translation>_vista_previa</translation>
+        </message>
+        <message>
+            <source>IP Privada destino:</source>
+            <translation>IP Privada destino:</translation>
+        </message>
+        <message>
+            <source>Puerto Privado destino:</source>
+            <translation>Puerto Privado destino:</translation>
+        </message>
+        <message>
+            <source>Puerto Público destino:</source>
+            <translation>Puerto Público destino:</translation>
+        </message>
+        <message>
+            <source>LED destino:</source>
+            <translation>LED destino:</translation>
+        </message>
+        <message>
+            <source>Mando a distancia:</source>
+            <translation>Mando a distancia:</translation>
+        </message>
+        <message>
+            <source>Expulsar:</source>
+            <translation>Expulsar:</translation>
+        </message>
+        <message>
+            <source>Encender:</source>
+            <translation>Encender:</translation>
+        </message>
+        <message>
+            <source>AV:</source>
+            <translation>AV:</translation>
+        </message>
+        <message>
+            <source>Uno:</source>
+            <translation>Uno:</translation>
+        </message>
+        <message>
+            <source>Subir canal:</source>
+            <translation>Subir canal:</translation>
+        </message>
+        <message>
+            <source>Dos:</source>
+            <translation>Dos:</translation>
+        </message>
+        <message>
+            <source>Bajar canal:</source>
+            <translation>Bajar canal:</translation>
+        </message>
+        <message>
+            <source>Tres:</source>
+            <translation>Tres:</translation>
+        </message>
+        <message>
+            <source>Silencio:</source>
+            <translation>Silencio:</translation>
+        </message>
+        <message>
+            <source>Cuatro:</source>
+            <translation>Cuatro:</translation>
+        </message>
+        <message>
+            <source>Subir volumen:</source>
+            <translation>Subir volumen:</translation>
+        </message>
+        <message>
+            <source>Cinco:</source>
+            <translation>Cinco:</translation>
+        </message>
+        <message>
+            <source>Bajar volumen:</source>
+            <translation>Bajar volumen:</translation>
+        </message>
+        <message>
+            <source>Seis:</source>
+            <translation>Seis:</translation>
+        </message>
+        <message>
+            <source>Aceptar:</source>
+            <translation>Aceptar:</translation>
+        </message>
+        <message>
+            <source>Siete:</source>
+            <translation>Siete:</translation>
+        </message>
+        <message>
+            <source>Arriba:</source>
+            <translation>Arriba:</translation>
+        </message>
+        <message>
+            <source>Ocho:</source>
+            <translation>Ocho:</translation>
+        </message>
+        <message>
+            <source>Abajo:</source>
+            <translation>Abajo:</translation>
+        </message>
+        <message>
+            <source>Nueve:</source>
+            <translation>Nueve:</translation>
+        </message>
+        <message>
+            <source>Izquierda:</source>
+            <translation>Izquierda:</translation>
+        </message>
+        <message>
+            <source>Cero:</source>
+            <translation>Cero:</translation>
+        </message>
+        <message>
+            <source>Derecha:</source>
+            <translation>Derecha:</translation>
+        </message>
+        <message>
+            <source>Saltar Derecha:</source>
+            <translation>Saltar Derecha:</translation>
+        </message>
+        <message>
+            <source>Saltar Izquierda:</source>
+            <translation>Saltar Izquierda:</translation>
+        </message>
+        <message>
+            <source>Play:</source>
+            <translation>Play:</translation>
+        </message>
+        <message>
+            <source>Grabar:</source>
+            <translation>Grabar:</translation>
+        </message>
+        <message>
+            <source>Pausa:</source>
+            <translation>Pausa:</translation>
+        </message>
+        <message>
+            <source>Guía:</source>
+            <translation>Guía:</translation>
+        </message>
+        <message>
+            <source>Stop:</source>
+            <translation>Stop:</translation>
+        </message>
+        <message>
+            <source>Teletexto:</source>
+            <translation>Teletexto:</translation>
+        </message>
+        <message>
+            <source>Atrás:</source>
+            <translation>Atrás:</translation>
+        </message>
+        <message>
+            <source>Información:</source>
+            <translation>Información:</translation>
+        </message>
+        <message>
+            <source>Adelante:</source>
+            <translation>Adelante:</translation>
+        </message>
+        <message>
+            <source>Menú:</source>
+            <translation>Menú:</translation>
+        </message>
+        <message>
+            <source>Rojo:</source>
+            <translation>Rojo:</translation>
+        </message>
+        <message>
+            <source>Azul:</source>
+            <translation>Azul:</translation>
+        </message>
+        <message>
+            <source>Verde:</source>
+            <translation>Verde:</translation>
+        </message>
+        <message>
+            <source>Amarillo:</source>
+            <translation>Amarillo:</translation>
+        </message>
+    </context>
+    <context>
+        <name>QObject</name>
+        <message>
             <source>		-   On / Off 1bit:   </source>
             <translation>		-   On / Off 1bit:   </translation>
         </message>
@@ -654,10 +837,6 @@ Versión del programa de configuración:	2.1.1
 Versión del programa de configuración:	2.1.1
 
 </translation>
-        </message>
-        <message>
-            <source>_vista_previa</source>
-            <translation>_vista_previa</translation>
         </message>
     </context>
 </TS>

@@ -1,6 +1,7 @@
 #include "morvane.h"
 
 #include "io/configwriter.h"
+#include "io/placeholders.h"
 #include "io/textpreview.h"
 #include "model/project.h"
 #include "seams.h"
@@ -27,7 +28,7 @@ QString Morvane::createPlistFile()
 
     houseTree->setHeaderLabels(QStringList(configwriter::projectNameFromSavePath(fileName)));
 
-    const QString page = intWeb.isEmpty() ? QStringLiteral("morvane") : intWeb;
+    const QString page = intWeb.isEmpty() ? placeholders::text(placeholders::product) : intWeb;
     QString error;
     if (!configwriter::saveConfiguration(fileName, house, numRooms, page, &error)) {
         showWarning(tr("No se ha podido guardar la configuración en %1.").arg(fileName), error);
@@ -57,7 +58,7 @@ void Morvane::generateLogPreview(QString fileName)
 {
     // No control starts the preview and it reports nothing; a preview file
     // that cannot even be opened leaves everything as it was.
-    const QString page = intWeb.isEmpty() ? QStringLiteral("morvane") : intWeb;
+    const QString page = intWeb.isEmpty() ? placeholders::text(placeholders::product) : intWeb;
     std::unique_ptr<QTextDocument> document;
     textpreview::savePreview(fileName, house, numRooms, page, &document);
     if (!document)

@@ -4,11 +4,15 @@
 #include "model/settings.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QEvent>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTranslator>
 #include <QtTest>
+
+#include <csignal>
+#include <sys/resource.h>
 
 namespace testsupport {
 
@@ -37,6 +41,64 @@ QByteArray fixture(const QString &name)
         return QByteArray();
     }
     return file.readAll();
+}
+
+QByteArray readFile(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+QStringList entriesOf(const QString &dir)
+{
+    return QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+void compareWithGolden(const QByteArray &actual, const QString &name)
+{
+    const QByteArray expected = readFile(QStringLiteral(MORVANE_TEST_DATA "/") + name);
+    if (actual == expected)
+        return;
+    QFile out(QDir::current().filePath(name + QStringLiteral(".actual")));
+    if (out.open(QIODevice::WriteOnly))
+        out.write(actual);
+    QTest::qFail(qPrintable(QStringLiteral("%1 differs from the golden file; output left in %2")
+                                .arg(name, out.fileName())),
+                 __FILE__, __LINE__);
+}
+
+bool withFileSizeLimit(qint64 bytes, const std::function<void()> &write)
+{
+    rlimit old{};
+    if (getrlimit(RLIMIT_FSIZE, &old) != 0)
+        return false;
+    rlimit limited = old;
+    limited.rlim_cur = rlim_t(bytes);
+    // Past the limit a write fails with EFBIG instead of killing the process.
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    const bool set = setrlimit(RLIMIT_FSIZE, &limited) == 0;
+    if (set)
+        write();
+    setrlimit(RLIMIT_FSIZE, &old);
+    std::signal(SIGXFSZ, oldHandler);
+    return set;
+}
+
+FailingDevice::FailingDevice(qint64 limit)
+    : limit(limit)
+{
+    open(QIODevice::WriteOnly);
+}
+
+qint64 FailingDevice::writeData(const char *bytes, qint64 size)
+{
+    if (data.size() + size > limit) {
+        data.append(bytes, limit - data.size());
+        setErrorString(QStringLiteral("No queda espacio en el dispositivo"));
+        return -1;
+    }
+    data.append(bytes, size);
+    return size;
 }
 
 void flushDeferredDeletes()

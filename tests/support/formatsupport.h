@@ -6,8 +6,12 @@
 #include "model/model.h"
 
 #include <QByteArray>
+#include <QIODevice>
 #include <QList>
 #include <QString>
+#include <QStringList>
+
+#include <functional>
 
 class QTranslator;
 
@@ -23,6 +27,36 @@ QTranslator *installEnglish();
 // The bytes of a file under tests/data; a missing one is a recorded failure
 // that names it (and gives no bytes).
 QByteArray fixture(const QString &name);
+
+// A file's bytes (none when it cannot be read).
+QByteArray readFile(const QString &path);
+
+// The entries of a folder, hidden ones included, by name.
+QStringList entriesOf(const QString &dir);
+
+// Compares with the golden file tests/data/<name>; a mismatch is a recorded
+// failure that leaves the output beside the test for a diff.
+void compareWithGolden(const QByteArray &actual, const QString &name);
+
+// Runs `write` with the process's file-size limit set to `bytes` (a write
+// past it fails like a full disk, also for the superuser), then restores the
+// limit. False when the limit could not be set.
+bool withFileSizeLimit(qint64 bytes, const std::function<void()> &write);
+
+// Accepts up to `limit` bytes, then fails like a full disk.
+class FailingDevice : public QIODevice
+{
+public:
+    explicit FailingDevice(qint64 limit);
+    QByteArray data;
+
+protected:
+    qint64 readData(char *, qint64) override { return -1; }
+    qint64 writeData(const char *bytes, qint64 size) override;
+
+private:
+    qint64 limit;
+};
 
 // Releases objects scheduled for deferred deletion.
 void flushDeferredDeletes();

@@ -225,6 +225,43 @@ QList<room_type> sampleHouse(int rooms, int devicesPerRoom)
     return house;
 }
 
+QList<room_type> familyHouse(dev_type (*make)(DevType, int))
+{
+    static const char *const names[FamilyCount] = { "Salón", "Despacho", "Dormitorio", "Pasillo",
+                                                     "Terraza", "Recibidor", "Sala de cine",
+                                                     "Lavadero", "Entrada", "Jardín" };
+    static const char *const colours[] = { "Red", "Orange", "Yellow", "Green", "Blue", "Pink", "Gray" };
+    static const char *const images[] = { "Living Room", "Study", "Double Bedroom", "Stairs",
+                                          "Garden", "Exit", "Ps3", "Neteja", "Parking", "Piscina" };
+    const auto roomOf = [](const QList<dev_type> &devices) {
+        room_type room;
+        room.devices = devices;
+        room.numDev = room.devNameCounter = int(devices.size());
+        return room;
+    };
+    QList<room_type> rooms;
+    for (int f = 0; f < FamilyCount; ++f) {
+        QList<dev_type> devices;
+        for (DevType t : typesOfFamily(Family(f)))
+            devices << make(t, 11 * (t + 1));
+        room_type room = roomOf(devices);
+        room.name = QString::fromUtf8(names[f]);
+        room.color = QLatin1String(colours[f % 7]);
+        room.image = QLatin1String(images[f]);
+        room.pin = QStringLiteral("%1").arg((1234 + 1357 * f) % 10000, 4, 10, QLatin1Char('0'));
+        room.isSecure = QString::number(f % 2);
+        rooms << room;
+    }
+    room_type storeRoom = roomOf({});
+    storeRoom.name = QStringLiteral("Trastero & <bodega>");
+    storeRoom.color = QStringLiteral("Gray");
+    storeRoom.image = QStringLiteral("Bodega");
+    storeRoom.pin = QStringLiteral("0042");
+    storeRoom.isSecure = QStringLiteral("0");
+    rooms << storeRoom;
+    return rooms;
+}
+
 WrittenFields writtenFields(DevType type)
 {
     const Layout &layout = layouts[type];

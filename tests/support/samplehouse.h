@@ -19,6 +19,12 @@ dev_type emptySampleDevice(catalogue::DevType type);
 // cycling through all 31; room fields are filled too.
 QList<room_type> sampleHouse(int rooms, int devicesPerRoom);
 
+// One room per family holding one device of each of its types, made by
+// `make` (type, seed), then a store room without devices; rooms with PINs,
+// flags, colours and pictures. Type names are taken when called, so under a
+// translation the devices carry the translated names.
+QList<room_type> familyHouse(dev_type (*make)(catalogue::DevType, int) = sampleDevice);
+
 // The fields of dev_type that a device of the given type writes to the file
 // and reads back, as member pointers (plain fields) and mm indices.
 // `name` and `type` are among them (the type comes back as the translated

@@ -1,0 +1,25 @@
+#include "savefile.h"
+
+#include <QSaveFile>
+
+namespace savefile {
+
+bool commit(QSaveFile &file, QString *error)
+{
+    // A buffer written in part fails without a reason of its own: the
+    // second flush writes the rest or says why it cannot.
+    if (!file.flush() && !file.flush()) {
+        if (error)
+            *error = file.errorString();
+        file.cancelWriting();
+        return false;
+    }
+    if (!file.commit()) {
+        if (error)
+            *error = file.errorString();
+        return false;
+    }
+    return true;
+}
+
+} // namespace savefile
