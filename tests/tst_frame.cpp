@@ -28,6 +28,7 @@ private slots:
     void integratorPage();
     void everyStyleSheetImageExists();
     void typePictures();
+    void headingsStandOverTheirColumns();
     void slotsOfTheWindow_data();
     void slotsOfTheWindow();
 
@@ -187,6 +188,35 @@ void TestFrame::typePictures()
         } else {
             QCOMPARE(image.size(), QSize(300, 64));
         }
+    }
+}
+
+// Each heading of the header strip is centred over the column it names: the
+// tree, the options panel and the detail area.
+void TestFrame::headingsStandOverTheirColumns()
+{
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    const auto span = [this](const QWidget *w) {
+        const QPoint left = w->mapTo(window, QPoint(0, 0));
+        return qMakePair(left.x(), left.x() + w->width());
+    };
+    const QPair<QWidget *, QWidget *> pairs[] = {
+        { find<QLabel>("diagramHeaderLabel"), find<QTreeWidget>("houseTree") },
+        { find<QLabel>("optionsHeaderLabel"), find<QFrame>("optionsFrame") },
+        { find<QLabel>("detailHeaderLabel"), find<QGroupBox>("infoGroupBox") },
+    };
+    for (const auto &[heading, column] : pairs) {
+        const auto [left, right] = span(column);
+        const auto [headingLeft, headingRight] = span(heading);
+        const int centre = (headingLeft + headingRight) / 2;
+        QVERIFY2(centre >= left && centre <= right,
+                 qPrintable(QStringLiteral("%1 is centred at %2, its column spans %3 to %4")
+                                .arg(heading->objectName()).arg(centre).arg(left).arg(right)));
+        // Centred over it, not merely above some part of it.
+        QVERIFY2(qAbs(centre - (left + right) / 2) <= 12,
+                 qPrintable(QStringLiteral("%1 is centred at %2, its column at %3")
+                                .arg(heading->objectName()).arg(centre).arg((left + right) / 2)));
     }
 }
 

@@ -170,9 +170,11 @@ void Morvane::createInterface()
     diagramHeaderLabel->setFixedWidth(277);
     optionsHeaderLabel = new QLabel(tr("Opciones"));
     optionsHeaderLabel->setFixedWidth(155);
+    // The text is centred in each label; the labels themselves fill their
+    // cells, so the fixed widths put each heading over its own column.
     for (QLabel *label : { diagramHeaderLabel, optionsHeaderLabel, detailHeaderLabel }) {
         label->setAlignment(Qt::AlignCenter);
-        headerLayout->addWidget(label, 0, Qt::AlignCenter);
+        headerLayout->addWidget(label);
     }
     headerFrame->setLayout(headerLayout);
 
