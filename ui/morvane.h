@@ -376,6 +376,13 @@ private:
     void setMoveButtons(int index, int count);
     void showInformationForNoSingleItem(int selectedCount);
 
+    // Room editor (ui/roomeditor.cpp)
+    // The preview button shows the current room's colour as background and
+    // its picture as icon; only the seven colour keys reach its style sheet.
+    void showRoomPreview();
+    void applyPreviewColour(const QString &key);
+    void applyPreviewPicture(const QString &name);
+
     // Device editor (ui/device/)
     void fillTypeCombo(const QString &family);
     void onDeviceNameEdited(const QString &text);
