@@ -595,6 +595,10 @@
             <source> Vista previa:</source>
             <translation> Preview:</translation>
         </message>
+        <message>
+            <source>Seleccionar imagen</source>
+            <translation>Choose a picture</translation>
+        </message>
     </context>
     <context>
         <name>QObject</name>

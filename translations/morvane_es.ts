@@ -595,6 +595,10 @@
             <source> Vista previa:</source>
             <translation> Vista previa:</translation>
         </message>
+        <message>
+            <source>Seleccionar imagen</source>
+            <translation>Seleccionar imagen</translation>
+        </message>
     </context>
     <context>
         <name>QObject</name>
