@@ -539,6 +539,66 @@
             <source>Amarillo:</source>
             <translation>Yellow:</translation>
         </message>
+        <message>
+            <source>Rojo</source>
+            <translation>Red</translation>
+        </message>
+        <message>
+            <source>Naranja</source>
+            <translation>Orange</translation>
+        </message>
+        <message>
+            <source>Amarillo</source>
+            <translation>Yellow</translation>
+        </message>
+        <message>
+            <source>Verde</source>
+            <translation>Green</translation>
+        </message>
+        <message>
+            <source>Azul</source>
+            <translation>Blue</translation>
+        </message>
+        <message>
+            <source>Rosa</source>
+            <translation>Pink</translation>
+        </message>
+        <message>
+            <source>Gris</source>
+            <translation>Grey</translation>
+        </message>
+        <message>
+            <source>Seleccione una imagen...</source>
+            <translation>Choose a picture...</translation>
+        </message>
+        <message>
+            <source>&amp;Nombre:</source>
+            <translation>&amp;Name:</translation>
+        </message>
+        <message>
+            <source>&amp;Color:</source>
+            <translation>C&amp;olour:</translation>
+        </message>
+        <message>
+            <source>&amp;Imagen:</source>
+            <translation>&amp;Picture:</translation>
+        </message>
+        <message>
+            <source>&amp;PIN:</source>
+            <translation>P&amp;IN:</translation>
+        </message>
+        <message>
+            <source>&amp;Seguridad:</source>
+            <translation>&amp;Security:</translation>
+        </message>
+        <message>
+            <source> Vista previa:</source>
+            <translation> Preview:</translation>
+        </message>
+        <message>
+            <source>Seleccionar imagen</source>
+            <translation>Choose a picture</translation>
+        </message>
     </context>
     <context>
         <name>QObject</name>

@@ -539,6 +539,66 @@
             <source>Amarillo:</source>
             <translation>Amarillo:</translation>
         </message>
+        <message>
+            <source>Rojo</source>
+            <translation>Rojo</translation>
+        </message>
+        <message>
+            <source>Naranja</source>
+            <translation>Naranja</translation>
+        </message>
+        <message>
+            <source>Amarillo</source>
+            <translation>Amarillo</translation>
+        </message>
+        <message>
+            <source>Verde</source>
+            <translation>Verde</translation>
+        </message>
+        <message>
+            <source>Azul</source>
+            <translation>Azul</translation>
+        </message>
+        <message>
+            <source>Rosa</source>
+            <translation>Rosa</translation>
+        </message>
+        <message>
+            <source>Gris</source>
+            <translation>Gris</translation>
+        </message>
+        <message>
+            <source>Seleccione una imagen...</source>
+            <translation>Seleccione una imagen...</translation>
+        </message>
+        <message>
+            <source>&amp;Nombre:</source>
+            <translation>&amp;Nombre:</translation>
+        </message>
+        <message>
+            <source>&amp;Color:</source>
+            <translation>&amp;Color:</translation>
+        </message>
+        <message>
+            <source>&amp;Imagen:</source>
+            <translation>&amp;Imagen:</translation>
+        </message>
+        <message>
+            <source>&amp;PIN:</source>
+            <translation>&amp;PIN:</translation>
+        </message>
+        <message>
+            <source>&amp;Seguridad:</source>
+            <translation>&amp;Seguridad:</translation>
+        </message>
+        <message>
+            <source> Vista previa:</source>
+            <translation> Vista previa:</translation>
+        </message>
+        <message>
+            <source>Seleccionar imagen</source>
+            <translation>Seleccionar imagen</translation>
+        </message>
     </context>
     <context>
         <name>QObject</name>

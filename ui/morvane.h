@@ -27,6 +27,7 @@ class QTextDocument;
 class QTreeWidget;
 class QVBoxLayout;
 class Ui_Morvane;
+struct PickerSpec;
 
 namespace devicefields {
 enum FieldId : int;
@@ -375,6 +376,16 @@ private:
     // Tree and selection (ui/tree.cpp)
     void setMoveButtons(int index, int count);
     void showInformationForNoSingleItem(int selectedCount);
+
+    // Room editor and pickers (ui/roomeditor.cpp, ui/pickers.cpp)
+    // The preview button shows the current room's colour as background and
+    // its picture as icon; only the seven colour keys reach its style sheet.
+    void showRoomPreview();
+    void applyPreviewColour(const QString &key);
+    void applyPreviewPicture(const QString &name);
+    // Builds a fresh picker dialog, points the picker's members at it and
+    // shows it; it releases itself on every way out.
+    void openPicker(const PickerSpec &spec);
 
     // Device editor (ui/device/)
     void fillTypeCombo(const QString &family);

@@ -189,17 +189,7 @@ void Morvane::on_houseTree_itemSelectionChanged()
                 w->setEnabled(true);
         }
         refreshRoomEditFields();
-        if (previewButton) {
-            const room_type &room = house.at(currentRoom);
-            previewButton->setStyleSheet(
-                QStringLiteral("border: transparent; background-image: url(:/new/resources/Fonts/%1BIG.png); "
-                               "background-repeat: no-repeat; background-position: center center")
-                    .arg(room.color));
-            QIcon icon;
-            icon.addFile(QStringLiteral(":/new/room_icons/Fonts/Room/%1.png").arg(room.image),
-                         QSize(96, 96));
-            previewButton->setIcon(icon);
-        }
+        showRoomPreview();
         setMoveButtons(currentRoom, numRooms);
         return;
     }
