@@ -2,7 +2,7 @@
 // ways out and what they store.
 #include "model/catalogue.h"
 #include "model/project.h"
-#include "savedhouse.h"
+#include "support/savedhouse.h"
 #include "support/testsupport.h"
 #include "ui/morvane.h"
 #include "ui/placement.h"

@@ -1,7 +1,7 @@
 // The room editor: its panel, the refresh from the room, the field handlers,
 // the preview and what a room read from a file may hold.
 #include "model/project.h"
-#include "savedhouse.h"
+#include "support/savedhouse.h"
 #include "support/testsupport.h"
 #include "ui/morvane.h"
 
