@@ -12,11 +12,12 @@ QPixmap picture(const QString &name)
     const auto it = pictures->constFind(name);
     if (it != pictures->constEnd())
         return *it;
-    const QPixmap scaled = QPixmap(QStringLiteral(":/new/resources/Fonts/%1.png").arg(name))
-                               .scaled(60, 60, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    const QPixmap original(QStringLiteral(":/new/resources/Fonts/%1.png").arg(name));
     // Only the pictures that exist are kept: a file may name anything.
-    if (!scaled.isNull())
-        pictures->insert(name, scaled);
+    if (original.isNull())
+        return QPixmap();
+    const QPixmap scaled = original.scaled(60, 60, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    pictures->insert(name, scaled);
     return scaled;
 }
 
