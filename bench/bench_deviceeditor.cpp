@@ -2,6 +2,9 @@
 // released, the new one built, filled, marked, laid out and painted. The
 // floor is what Qt itself needs for the same number of widgets, created bare
 // in a form layout in the same place, laid out and painted, in the same run.
+// Each step ends with a full repaint of its panel once the event loop has
+// run, so a panel may be painted twice: the figures err on the slow side,
+// the editor's and the floor's alike.
 #include "model/catalogue.h"
 #include "model/project.h"
 #include "support/samplehouse.h"
