@@ -599,6 +599,284 @@
             <source>Seleccionar imagen</source>
             <translation>Choose a picture</translation>
         </message>
+        <message>
+            <source>Icono dispositivo:</source>
+            <translation>Device icon:</translation>
+        </message>
+        <message>
+            <source>N&amp;ombre del dispositivo:	              </source>
+            <translation>Name &amp;of the device:	              </translation>
+        </message>
+        <message>
+            <source>&amp;Familia de dispositivos</source>
+            <translation>Device &amp;family</translation>
+        </message>
+        <message>
+            <source>&amp;Tipo de dispositivo:</source>
+            <translation>Device t&amp;ype:</translation>
+        </message>
+        <message>
+            <source>On / Off 1bit:</source>
+            <translation>On / Off 1bit:</translation>
+        </message>
+        <message>
+            <source>Reenvío estado 1bit:</source>
+            <translation>Status feedback 1bit:</translation>
+        </message>
+        <message>
+            <source>Valor 8bits:</source>
+            <translation>Value 8bits:</translation>
+        </message>
+        <message>
+            <source>Reenvío valor 8bits:</source>
+            <translation>Value feedback 8bits:</translation>
+        </message>
+        <message>
+            <source>Accionamiento corto 1bit:</source>
+            <translation>Short press 1bit:</translation>
+        </message>
+        <message>
+            <source>Accionamiento largo 1bit:</source>
+            <translation>Long press 1bit:</translation>
+        </message>
+        <message>
+            <source>Accionamiento corto 1bit:  </source>
+            <translation>Short press 1bit:  </translation>
+        </message>
+        <message>
+            <source>Accionamiento largo 1bit:  </source>
+            <translation>Long press 1bit:  </translation>
+        </message>
+        <message>
+            <source>Posición 8bits:</source>
+            <translation>Position 8bits:</translation>
+        </message>
+        <message>
+            <source>Reenvío posición 8bits:</source>
+            <translation>Position feedback 8bits:</translation>
+        </message>
+        <message>
+            <source>Temperatura 16b:</source>
+            <translation>Temperature 16b:</translation>
+        </message>
+        <message>
+            <source>Viento 16b:</source>
+            <translation>Wind 16b:</translation>
+        </message>
+        <message>
+            <source>Luminosidad 16b:</source>
+            <translation>Brightness 16b:</translation>
+        </message>
+        <message>
+            <source>Lluvia 1b:</source>
+            <translation>Rain 1b:</translation>
+        </message>
+        <message>
+            <source>Crepuscular 16b:</source>
+            <translation>Twilight 16b:</translation>
+        </message>
+        <message>
+            <source>On / Off 1 bit:</source>
+            <translation>On / Off 1 bit:</translation>
+        </message>
+        <message>
+            <source>Reenvío estado 1 bit:</source>
+            <translation>Status feedback 1 bit:</translation>
+        </message>
+        <message>
+            <source>Función central 1bit:</source>
+            <translation>Central function 1bit:</translation>
+        </message>
+        <message>
+            <source>Envío de valor 1:</source>
+            <translation>Send value 1:</translation>
+        </message>
+        <message>
+            <source>Dirección escena 8bits</source>
+            <translation>Scene address 8bits</translation>
+        </message>
+        <message>
+            <source>Número de escena 8bits</source>
+            <translation>Scene number 8bits</translation>
+        </message>
+        <message>
+            <source>Selección del modo KNX 8bits:</source>
+            <translation>KNX mode selection 8bits:</translation>
+        </message>
+        <message>
+            <source>Bloqueo del controlador 1bit:</source>
+            <translation>Controller lock 1bit:</translation>
+        </message>
+        <message>
+            <source>Estado del controlador 8bits:</source>
+            <translation>Controller status 8bits:</translation>
+        </message>
+        <message>
+            <source>Valor Rojo 8 bits:	</source>
+            <translation>Red value 8 bits:	</translation>
+        </message>
+        <message>
+            <source>Valor Verde 8 bits:	</source>
+            <translation>Green value 8 bits:	</translation>
+        </message>
+        <message>
+            <source>Valor Azul 8 bits:	</source>
+            <translation>Blue value 8 bits:	</translation>
+        </message>
+        <message>
+            <source>Reenvío valor Rojo 8 bits:	</source>
+            <translation>Red value feedback 8 bits:	</translation>
+        </message>
+        <message>
+            <source>Reenvío valor Verde 8 bits:	</source>
+            <translation>Green value feedback 8 bits:	</translation>
+        </message>
+        <message>
+            <source>Reenvío valor Azul 8 bits:	</source>
+            <translation>Blue value feedback 8 bits:	</translation>
+        </message>
+        <message>
+            <source>Valor predefinido 1:	</source>
+            <translation>Preset value 1:	</translation>
+        </message>
+        <message>
+            <source>Valor predefinido 2:	</source>
+            <translation>Preset value 2:	</translation>
+        </message>
+        <message>
+            <source>Salida modificación de 
+consigna 16b:</source>
+            <translation>Setpoint change 
+output 16b:</translation>
+        </message>
+        <message>
+            <source>Entrada modificación de 
+consigna 16b:</source>
+            <translation>Setpoint change 
+input 16b:</translation>
+        </message>
+        <message>
+            <source>Augmentar el rango de 
+temperatura hasta los 70ºC:</source>
+            <translation>Extend the temperature 
+range up to 70ºC:</translation>
+        </message>
+        <message>
+            <source>Dirección de grupo
+subir persianas/abrir lamas:</source>
+            <translation>Group address
+raise blinds/open slats:</translation>
+        </message>
+        <message>
+            <source>Dirección de grupo
+bajar persianas/cerrar lamas:</source>
+            <translation>Group address
+lower blinds/close slats:</translation>
+        </message>
+        <message>
+            <source>Dirección de grupo 1byte:</source>
+            <translation>Group address 1byte:</translation>
+        </message>
+        <message>
+            <source>Primer valor a enviar (0-255):</source>
+            <translation>First value to send (0-255):</translation>
+        </message>
+        <message>
+            <source>Texto primer valor:</source>
+            <translation>First value text:</translation>
+        </message>
+        <message>
+            <source>Segundo valor a enviar (0-255):</source>
+            <translation>Second value to send (0-255):</translation>
+        </message>
+        <message>
+            <source>Texto segundo valor:   </source>
+            <translation>Second value text:   </translation>
+        </message>
+        <message>
+            <source>Tercer valor a enviar (0-255):</source>
+            <translation>Third value to send (0-255):</translation>
+        </message>
+        <message>
+            <source>Texto tercer valor:</source>
+            <translation>Third value text:</translation>
+        </message>
+        <message>
+            <source>Cuarto valor a enviar (0-255):</source>
+            <translation>Fourth value to send (0-255):</translation>
+        </message>
+        <message>
+            <source>Texto cuarto valor:</source>
+            <translation>Fourth value text:</translation>
+        </message>
+        <message>
+            <source>Quinto valor a enviar (0-255):</source>
+            <translation>Fifth value to send (0-255):</translation>
+        </message>
+        <message>
+            <source>Texto quinto valor:</source>
+            <translation>Fifth value text:</translation>
+        </message>
+        <message>
+            <source>Modo confort 1b:</source>
+            <translation>Comfort mode 1b:</translation>
+        </message>
+        <message>
+            <source>Modo standby 1b:</source>
+            <translation>Standby mode 1b:</translation>
+        </message>
+        <message>
+            <source>Modo noche 1b:</source>
+            <translation>Night mode 1b:</translation>
+        </message>
+        <message>
+            <source>Protección extremos 1b:</source>
+            <translation>Frost/heat protection 1b:</translation>
+        </message>
+        <message>
+            <source>Bloqueo controlador 1b:</source>
+            <translation>Controller lock 1b:</translation>
+        </message>
+        <message>
+            <source>Estado controlador 8b:</source>
+            <translation>Controller status 8b:</translation>
+        </message>
+        <message>
+            <source>Entrada modificación consigna 8b:</source>
+            <translation>Setpoint change input 8b:</translation>
+        </message>
+        <message>
+            <source>Temperatura de consigna 16b:</source>
+            <translation>Setpoint temperature 16b:</translation>
+        </message>
+        <message>
+            <source>Reenvío modificación consigna 8b:</source>
+            <translation>Setpoint change feedback 8b:</translation>
+        </message>
+        <message>
+            <source>Estado alarma 14 bytes:</source>
+            <translation>Alarm status 14 bytes:</translation>
+        </message>
+        <message>
+            <source>IP  privada destino:</source>
+            <translation>Private destination IP:</translation>
+        </message>
+        <message>
+            <source>Puerto público destino:</source>
+            <translation>Public destination port:</translation>
+        </message>
+        <message>
+            <source>Nombre de usuario:</source>
+            <translation>User name:</translation>
+        </message>
+        <message>
+            <source>Contraseña:</source>
+            <translation>Password:</translation>
+        </message>
+        <message>
+            <source>Accionamiento KNX:</source>
+            <translation>KNX trigger:</translation>
+        </message>
     </context>
     <context>
         <name>QObject</name>

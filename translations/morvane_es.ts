@@ -599,6 +599,284 @@
             <source>Seleccionar imagen</source>
             <translation>Seleccionar imagen</translation>
         </message>
+        <message>
+            <source>Icono dispositivo:</source>
+            <translation>Icono dispositivo:</translation>
+        </message>
+        <message>
+            <source>N&amp;ombre del dispositivo:	              </source>
+            <translation>N&amp;ombre del dispositivo:	              </translation>
+        </message>
+        <message>
+            <source>&amp;Familia de dispositivos</source>
+            <translation>&amp;Familia de dispositivos</translation>
+        </message>
+        <message>
+            <source>&amp;Tipo de dispositivo:</source>
+            <translation>&amp;Tipo de dispositivo:</translation>
+        </message>
+        <message>
+            <source>On / Off 1bit:</source>
+            <translation>On / Off 1bit:</translation>
+        </message>
+        <message>
+            <source>Reenvío estado 1bit:</source>
+            <translation>Reenvío estado 1bit:</translation>
+        </message>
+        <message>
+            <source>Valor 8bits:</source>
+            <translation>Valor 8bits:</translation>
+        </message>
+        <message>
+            <source>Reenvío valor 8bits:</source>
+            <translation>Reenvío valor 8bits:</translation>
+        </message>
+        <message>
+            <source>Accionamiento corto 1bit:</source>
+            <translation>Accionamiento corto 1bit:</translation>
+        </message>
+        <message>
+            <source>Accionamiento largo 1bit:</source>
+            <translation>Accionamiento largo 1bit:</translation>
+        </message>
+        <message>
+            <source>Accionamiento corto 1bit:  </source>
+            <translation>Accionamiento corto 1bit:  </translation>
+        </message>
+        <message>
+            <source>Accionamiento largo 1bit:  </source>
+            <translation>Accionamiento largo 1bit:  </translation>
+        </message>
+        <message>
+            <source>Posición 8bits:</source>
+            <translation>Posición 8bits:</translation>
+        </message>
+        <message>
+            <source>Reenvío posición 8bits:</source>
+            <translation>Reenvío posición 8bits:</translation>
+        </message>
+        <message>
+            <source>Temperatura 16b:</source>
+            <translation>Temperatura 16b:</translation>
+        </message>
+        <message>
+            <source>Viento 16b:</source>
+            <translation>Viento 16b:</translation>
+        </message>
+        <message>
+            <source>Luminosidad 16b:</source>
+            <translation>Luminosidad 16b:</translation>
+        </message>
+        <message>
+            <source>Lluvia 1b:</source>
+            <translation>Lluvia 1b:</translation>
+        </message>
+        <message>
+            <source>Crepuscular 16b:</source>
+            <translation>Crepuscular 16b:</translation>
+        </message>
+        <message>
+            <source>On / Off 1 bit:</source>
+            <translation>On / Off 1 bit:</translation>
+        </message>
+        <message>
+            <source>Reenvío estado 1 bit:</source>
+            <translation>Reenvío estado 1 bit:</translation>
+        </message>
+        <message>
+            <source>Función central 1bit:</source>
+            <translation>Función central 1bit:</translation>
+        </message>
+        <message>
+            <source>Envío de valor 1:</source>
+            <translation>Envío de valor 1:</translation>
+        </message>
+        <message>
+            <source>Dirección escena 8bits</source>
+            <translation>Dirección escena 8bits</translation>
+        </message>
+        <message>
+            <source>Número de escena 8bits</source>
+            <translation>Número de escena 8bits</translation>
+        </message>
+        <message>
+            <source>Selección del modo KNX 8bits:</source>
+            <translation>Selección del modo KNX 8bits:</translation>
+        </message>
+        <message>
+            <source>Bloqueo del controlador 1bit:</source>
+            <translation>Bloqueo del controlador 1bit:</translation>
+        </message>
+        <message>
+            <source>Estado del controlador 8bits:</source>
+            <translation>Estado del controlador 8bits:</translation>
+        </message>
+        <message>
+            <source>Valor Rojo 8 bits:	</source>
+            <translation>Valor Rojo 8 bits:	</translation>
+        </message>
+        <message>
+            <source>Valor Verde 8 bits:	</source>
+            <translation>Valor Verde 8 bits:	</translation>
+        </message>
+        <message>
+            <source>Valor Azul 8 bits:	</source>
+            <translation>Valor Azul 8 bits:	</translation>
+        </message>
+        <message>
+            <source>Reenvío valor Rojo 8 bits:	</source>
+            <translation>Reenvío valor Rojo 8 bits:	</translation>
+        </message>
+        <message>
+            <source>Reenvío valor Verde 8 bits:	</source>
+            <translation>Reenvío valor Verde 8 bits:	</translation>
+        </message>
+        <message>
+            <source>Reenvío valor Azul 8 bits:	</source>
+            <translation>Reenvío valor Azul 8 bits:	</translation>
+        </message>
+        <message>
+            <source>Valor predefinido 1:	</source>
+            <translation>Valor predefinido 1:	</translation>
+        </message>
+        <message>
+            <source>Valor predefinido 2:	</source>
+            <translation>Valor predefinido 2:	</translation>
+        </message>
+        <message>
+            <source>Salida modificación de 
+consigna 16b:</source>
+            <translation>Salida modificación de 
+consigna 16b:</translation>
+        </message>
+        <message>
+            <source>Entrada modificación de 
+consigna 16b:</source>
+            <translation>Entrada modificación de 
+consigna 16b:</translation>
+        </message>
+        <message>
+            <source>Augmentar el rango de 
+temperatura hasta los 70ºC:</source>
+            <translation>Augmentar el rango de 
+temperatura hasta los 70ºC:</translation>
+        </message>
+        <message>
+            <source>Dirección de grupo
+subir persianas/abrir lamas:</source>
+            <translation>Dirección de grupo
+subir persianas/abrir lamas:</translation>
+        </message>
+        <message>
+            <source>Dirección de grupo
+bajar persianas/cerrar lamas:</source>
+            <translation>Dirección de grupo
+bajar persianas/cerrar lamas:</translation>
+        </message>
+        <message>
+            <source>Dirección de grupo 1byte:</source>
+            <translation>Dirección de grupo 1byte:</translation>
+        </message>
+        <message>
+            <source>Primer valor a enviar (0-255):</source>
+            <translation>Primer valor a enviar (0-255):</translation>
+        </message>
+        <message>
+            <source>Texto primer valor:</source>
+            <translation>Texto primer valor:</translation>
+        </message>
+        <message>
+            <source>Segundo valor a enviar (0-255):</source>
+            <translation>Segundo valor a enviar (0-255):</translation>
+        </message>
+        <message>
+            <source>Texto segundo valor:   </source>
+            <translation>Texto segundo valor:   </translation>
+        </message>
+        <message>
+            <source>Tercer valor a enviar (0-255):</source>
+            <translation>Tercer valor a enviar (0-255):</translation>
+        </message>
+        <message>
+            <source>Texto tercer valor:</source>
+            <translation>Texto tercer valor:</translation>
+        </message>
+        <message>
+            <source>Cuarto valor a enviar (0-255):</source>
+            <translation>Cuarto valor a enviar (0-255):</translation>
+        </message>
+        <message>
+            <source>Texto cuarto valor:</source>
+            <translation>Texto cuarto valor:</translation>
+        </message>
+        <message>
+            <source>Quinto valor a enviar (0-255):</source>
+            <translation>Quinto valor a enviar (0-255):</translation>
+        </message>
+        <message>
+            <source>Texto quinto valor:</source>
+            <translation>Texto quinto valor:</translation>
+        </message>
+        <message>
+            <source>Modo confort 1b:</source>
+            <translation>Modo confort 1b:</translation>
+        </message>
+        <message>
+            <source>Modo standby 1b:</source>
+            <translation>Modo standby 1b:</translation>
+        </message>
+        <message>
+            <source>Modo noche 1b:</source>
+            <translation>Modo noche 1b:</translation>
+        </message>
+        <message>
+            <source>Protección extremos 1b:</source>
+            <translation>Protección extremos 1b:</translation>
+        </message>
+        <message>
+            <source>Bloqueo controlador 1b:</source>
+            <translation>Bloqueo controlador 1b:</translation>
+        </message>
+        <message>
+            <source>Estado controlador 8b:</source>
+            <translation>Estado controlador 8b:</translation>
+        </message>
+        <message>
+            <source>Entrada modificación consigna 8b:</source>
+            <translation>Entrada modificación consigna 8b:</translation>
+        </message>
+        <message>
+            <source>Temperatura de consigna 16b:</source>
+            <translation>Temperatura de consigna 16b:</translation>
+        </message>
+        <message>
+            <source>Reenvío modificación consigna 8b:</source>
+            <translation>Reenvío modificación consigna 8b:</translation>
+        </message>
+        <message>
+            <source>Estado alarma 14 bytes:</source>
+            <translation>Estado alarma 14 bytes:</translation>
+        </message>
+        <message>
+            <source>IP  privada destino:</source>
+            <translation>IP  privada destino:</translation>
+        </message>
+        <message>
+            <source>Puerto público destino:</source>
+            <translation>Puerto público destino:</translation>
+        </message>
+        <message>
+            <source>Nombre de usuario:</source>
+            <translation>Nombre de usuario:</translation>
+        </message>
+        <message>
+            <source>Contraseña:</source>
+            <translation>Contraseña:</translation>
+        </message>
+        <message>
+            <source>Accionamiento KNX:</source>
+            <translation>Accionamiento KNX:</translation>
+        </message>
     </context>
     <context>
         <name>QObject</name>

@@ -25,12 +25,16 @@ class QScrollArea;
 class QTableWidget;
 class QTextDocument;
 class QTreeWidget;
+class QTreeWidgetItem;
 class QVBoxLayout;
 class Ui_Morvane;
 struct PickerSpec;
 
 namespace devicefields {
 enum FieldId : int;
+}
+namespace typerows {
+struct Row;
 }
 
 // The widgets of the panels and dialogs that come and go. Each group is
@@ -393,6 +397,24 @@ private:
     // An edit of the panel changed; `edit` names the edit, not the field it
     // stands for (which can depend on the type).
     void onFieldEdited(devicefields::FieldId edit, const QString &text);
+    // A flag check box changed; its field takes "1" or "0".
+    void onFlagChanged(QString dev_type::*field, int state);
+    // The device the panel edits, or nullptr when the selection names none.
+    dev_type *shownDevice() const;
+    // The same for the field handlers, which also want the device's tree item.
+    dev_type *editedDevice(QTreeWidgetItem **item = nullptr) const;
+    QLineEdit *panelEdit(devicefields::FieldId edit) const;
+    void connectDevicePanel();
+    // Puts one row of the type's rows into the form.
+    void placeRow(const typerows::Row &row);
+    // The row operations by number: place the current type's rows of that
+    // operation, or take that row's widgets out of the form.
+    void enableEditLine(int operation);
+    void disableEditLine(int operation);
+    // Tab moves through the type's rows in the order they are shown.
+    void chainTabOrder();
+    // A family or type choice: the panel is rebuilt in place for the record.
+    void replaceDevicePanel();
 
     // Dialogs and message boxes are placed against the central widget (ui/morvane.cpp).
     void placeDialog(QDialog *dialog) const;

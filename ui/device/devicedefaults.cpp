@@ -1,7 +1,13 @@
 #include "ui/morvane.h"
 
-// The network defaults of the gateway, door-phone and camera types.
+#include "defaulttable.h"
+#include "model/catalogue.h"
 
-void Morvane::inicialitzaMultim(dev_type *)
+// The network defaults of the gateway, door-phone and camera types, from
+// defaulttable.cpp.
+
+void Morvane::inicialitzaMultim(dev_type *device)
 {
+    if (device)
+        defaulttable::apply(*device, catalogue::typesNamed(device->type));
 }

@@ -1,6 +1,14 @@
 #include "ui/morvane.h"
 
+#include "fieldlimits.h"
+#include "model/catalogue.h"
 #include "model/devicefields.h"
+#include "model/project.h"
+#include "refreshrules.h"
+#include "typerows.h"
+
+#include <QLineEdit>
+#include <QTreeWidget>
 
 // One slot per edit of the device panel, each handing its edit to the shared
 // handler; the edit names the field it stands for.
@@ -350,12 +358,14 @@ void Morvane::on_mm_43Edit_textEdited(QString text)
     onFieldEdited(devicefields::multimediaField(43), text);
 }
 
-void Morvane::on_onoffCheck_stateChanged(int)
+void Morvane::on_onoffCheck_stateChanged(int state)
 {
+    onFlagChanged(refreshrules::flagField(typerows::Content::OnOffCheck), state);
 }
 
-void Morvane::on_tempRangeCheck_stateChanged(int)
+void Morvane::on_tempRangeCheck_stateChanged(int state)
 {
+    onFlagChanged(refreshrules::flagField(typerows::Content::TempRangeCheck), state);
 }
 
 // The panel has no such combo: the icon is chosen through the picker.
@@ -363,11 +373,58 @@ void Morvane::on_multimedia_iconEdit_activated(QString)
 {
 }
 
-// The shared handlers behind the slots above.
-void Morvane::onDeviceNameEdited(const QString &)
+// The shared handlers behind the slots above. Each acts only while the
+// selection names a device of the model.
+
+dev_type *Morvane::editedDevice(QTreeWidgetItem **item) const
 {
+    dev_type *device = shownDevice();
+    QTreeWidgetItem *room = device ? houseTree->topLevelItem(currentRoom) : nullptr;
+    QTreeWidgetItem *deviceItem = room ? room->child(currentDevice) : nullptr;
+    if (item)
+        *item = deviceItem;
+    return deviceItem ? device : nullptr;
 }
 
-void Morvane::onFieldEdited(devicefields::FieldId, const QString &)
+void Morvane::onDeviceNameEdited(const QString &text)
 {
+    QTreeWidgetItem *item = nullptr;
+    dev_type *device = editedDevice(&item);
+    if (!device)
+        return;
+    device->name = text;
+    item->setData(0, Qt::DisplayRole, text);
+}
+
+void Morvane::onFieldEdited(devicefields::FieldId edit, const QString &text)
+{
+    dev_type *device = editedDevice();
+    QLineEdit *widget = panelEdit(edit);
+    if (!device || !widget)
+        return;
+    const catalogue::TypeMask types = catalogue::typesNamed(device->type);
+    QString &field = devicefields::fields[typerows::storedField(edit, types)].of(*device);
+    const int limit = fieldlimits::limitFor(edit, types);
+    if (limit == fieldlimits::FreeText) {
+        field = text;
+        return;
+    }
+    // A refused keystroke brings the stored text back; an accepted one leaves
+    // the edit as the user has it, cursor and all.
+    if (!fieldlimits::accepted(text)) {
+        widget->setText(field);
+        return;
+    }
+    field = text;
+    const QString style = fieldlimits::markingStyle(fieldlimits::outOfRange(text, limit));
+    if (widget->styleSheet() != style)
+        widget->setStyleSheet(style);
+}
+
+void Morvane::onFlagChanged(QString dev_type::*field, int state)
+{
+    dev_type *device = editedDevice();
+    if (!device)
+        return;
+    device->*field = state != 0 ? QStringLiteral("1") : QStringLiteral("0");
 }

@@ -1,27 +1,399 @@
 #include "ui/morvane.h"
 
+#include "iconpreview.h"
+#include "model/catalogue.h"
+#include "model/devicefields.h"
 #include "model/project.h"
+#include "panelmembers.h"
+#include "typerows.h"
+#include "ui/mainform.h"
 
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QIcon>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QScrollArea>
+#include <QSpacerItem>
 
 // The device panel, built anew for every selection of a device and every
 // family or type choice; the refresh fills it afterwards.
 
+using namespace devicefields;
+using catalogue::TypeMask;
+using typerows::Content;
+
+namespace {
+
+const QString picturePath = QStringLiteral(":/new/resources/Fonts/");
+
+// Icons are kept once made, so that their pictures are read and scaled
+// once per run, not once per panel.
+const QIcon &familyItemIcon()
+{
+    static const QIcon *icon = [] {
+        auto *i = new QIcon;
+        i->addFile(picturePath + QLatin1String("fully_transparent.png"), QSize(1, 15));
+        return i;
+    }();
+    return *icon;
+}
+
+const QIcon &typeItemIcon(catalogue::DevType type)
+{
+    static QIcon *icons = new QIcon[catalogue::TypeCount];
+    QIcon &icon = icons[type];
+    if (icon.isNull())
+        icon = QIcon(picturePath + QLatin1String(catalogue::types[type].icon));
+    return icon;
+}
+
+// Which parts of the panel a type's rows place. The builder makes those
+// widgets inside the frame and everything else aside, out of the panel's
+// widget tree, so that only what is shown is laid out and styled.
+struct Placement
+{
+    bool triple[TripleCount] = {};
+    bool edit[Icon] = {};
+    bool rowLabel[panelmembers::RowLabelCount + 1] = {};
+    bool onOff = false;
+    bool tempRange = false;
+    bool iconRow = false;
+};
+
+Placement placementOf(TypeMask types)
+{
+    Placement p;
+    typerows::forEachRow(types, [&p, types](const typerows::Row &row) {
+        p.rowLabel[row.label] = row.label != 0;
+        switch (row.content) {
+        case Content::Triple:
+            p.triple[row.field] = true;
+            p.edit[addressPart(TripleId(row.field), Part::Main)] = true;
+            if (!(row.field == Dres1bit && (types & typerows::sceneNumber))) {
+                p.edit[addressPart(TripleId(row.field), Part::Middle)] = true;
+                p.edit[addressPart(TripleId(row.field), Part::Sub)] = true;
+            }
+            break;
+        case Content::Edit:
+            p.edit[row.field] = true;
+            break;
+        case Content::OnOffCheck:
+            p.onOff = true;
+            break;
+        case Content::TempRangeCheck:
+            p.tempRange = true;
+            break;
+        case Content::IconRow:
+            p.iconRow = true;
+            break;
+        case Content::Multimedia:
+            typerows::forEachMultimediaField(row, [&p](int i) { p.edit[multimediaField(i)] = true; });
+            break;
+        }
+    });
+    return p;
+}
+
+// The edits of camp5 .. camp8 that hold texts and network settings when
+// those groups are no triples, and may grow up to 200 wide.
+constexpr FieldId wideValueEdits[] = { Camp51, Camp6MSB, Camp6LSB, Camp71, Camp8LSB, Camp81, Camp8MSB };
+
+QLabel *separatorLabel(const QString &text, Qt::Alignment alignment, QWidget *parent)
+{
+    auto *label = new QLabel(text, parent);
+    label->setFixedSize(40, 25);
+    label->setAlignment(alignment);
+    return label;
+}
+
+} // namespace
+
+dev_type *Morvane::shownDevice() const
+{
+    return currentDeviceValid() ? &house[currentRoom].devices[currentDevice] : nullptr;
+}
+
+QLineEdit *Morvane::panelEdit(FieldId edit) const
+{
+    if (edit < 0 || edit >= Icon)
+        return nullptr;
+    return static_cast<const DeviceEditorWidgets &>(*this).*panelmembers::edits[edit];
+}
+
 void Morvane::createDeviceEditLayout()
 {
     detailHeaderLabel->setText(tr("Detalles del dispositivo"));
-    deviceEditor = new QScrollArea;
+    dev_type *device = shownDevice();
+
+    // Panel and frame first: every widget is then made with its final
+    // parent, so nothing is moved between parents, and nothing is polished
+    // before its style sheets are in place.
+    deviceEditor = new QScrollArea(ui->centralWidget);
     deviceEditor->setObjectName(QStringLiteral("deviceEditor"));
-    deviceEditor->setMinimumWidth(540);
-    deviceEditor->setMaximumWidth(850);
-    deviceEditor->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     deviceEditor->setWidgetResizable(true);
-    deviceEditor->setWidget(new QWidget);
+    deviceEditor->setFocusPolicy(Qt::NoFocus);
+    deviceEditor->setStyleSheet(QStringLiteral(
+        "QScrollArea {background-image: url(:/new/resources/Fonts/texture.png); border: 0px; color: black; "
+        "background-repeat: no-repeat; background-position: top left; background-attachment: fixed;} "
+        "QScrollArea QComboBox {color: black;}"));
+    deviceFrame = new QFrame(deviceEditor->viewport(), Qt::SubWindow);
+    deviceFrame->setObjectName(QStringLiteral("deviceFrame"));
+    deviceFrame->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    deviceFrame->setStyleSheet(QStringLiteral(
+        ".QFrame {background-color: transparent; border: 0px solid rgba(100,100,100,125); border-radius: 0px; "
+        "margin-top: 0ex;} QLabel {color: rgb(175,175,175);}"));
+    deviceEditor->setWidget(deviceFrame);
+    deviceFormLayout = new QFormLayout(deviceFrame);
+    deviceFormLayout->setObjectName(QStringLiteral("deviceFormLayout"));
+    deviceFormLayout->setFieldGrowthPolicy(QFormLayout::ExpandingFieldsGrow);
+    deviceFormLayout->setVerticalSpacing(15);
+    deviceFormLayout->setContentsMargins(15, 15, 15, 15);
+
+    // The widgets this type does not show: never visible, never styled by
+    // the panel, and released with it.
+    auto *spares = new QWidget;
+    connect(deviceEditor, &QObject::destroyed, spares, [spares] { delete spares; });
+
+    dnameEdit = new QLineEdit(deviceFrame);
+    dnameEdit->setObjectName(QStringLiteral("dnameEdit"));
+    dnameEdit->setMaximumWidth(200);
+    dnameEdit->setEnabled(false);
+
+    dtypefamilyEdit = new QComboBox(deviceFrame);
+    dtypefamilyEdit->setObjectName(QStringLiteral("dtypefamilyEdit"));
+    dtypefamilyEdit->setMinimumHeight(30);
+    dtypefamilyEdit->setMaximumHeight(30);
+    dtypefamilyEdit->setFixedWidth(200);
+    dtypefamilyEdit->setStyleSheet(QStringLiteral("QComboBox QAbstractItemView {color: black;}"));
+    dtypefamilyEdit->setIconSize(QSize(1, 15));
+    for (int f = 0; f < catalogue::FamilyCount; ++f)
+        dtypefamilyEdit->addItem(familyItemIcon(), catalogue::familyName(catalogue::Family(f)));
+
+    dtypeEdit = new QComboBox(deviceFrame);
+    dtypeEdit->setObjectName(QStringLiteral("dtypeEdit"));
+    dtypeEdit->setIconSize(QSize(180, 45));
+    dtypeEdit->setMinimumHeight(50);
+    dtypeEdit->setMaximumHeight(50);
+    dtypeEdit->setMaximumWidth(450);
+    dtypeEdit->setStyleSheet(QStringLiteral("* {color: black;}"));
+    dtypefamilyEdit->setEnabled(false);
+    dtypeEdit->setEnabled(false);
+    fillTypeCombo(device ? device->family : QString());
+
+    // A type that its family does not hold becomes the family's first.
+    const int typeIndex = dtypeEdit->findText(device ? device->type : QString(),
+                                              Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (typeIndex >= 0) {
+        dtypeEdit->setCurrentIndex(typeIndex);
+    } else if (device) {
+        device->type = dtypeEdit->itemText(0);
+    }
+
+    const TypeMask types = device ? catalogue::typesNamed(device->type) : 0;
+    const Placement placed = placementOf(types);
+    const auto home = [&](bool shown) { return shown ? static_cast<QWidget *>(deviceFrame) : spares; };
+
+    mm_imageButton = new QPushButton(tr("Seleccione una imagen..."), home(placed.iconRow));
+    mm_imageButton->setObjectName(QStringLiteral("mm_imageButton"));
+    mm_imageButton->setFixedSize(165, 27);
+    mm_imageButton->setStyleSheet(QStringLiteral("QPushButton {color: black; margin: 0px;}"));
+
+    auto *iconCaption = new QLabel(tr("Icono dispositivo:"), home(placed.iconRow));
+    mmIconLabel = new QLabel(home(placed.iconRow));
+    mmIconLabel->setObjectName(QStringLiteral("mmIconLabel"));
+    mmIconLabel->setPixmap(iconpreview::picture(QStringLiteral("appletv")));
+    mmIconLabel->setFixedSize(60, 60);
+    if (placed.iconRow) {
+        mmIconLayout = new QHBoxLayout;
+        mmIconLayout->setObjectName(QStringLiteral("mmIconLayout"));
+        mmIconLayout->addWidget(iconCaption);
+        mmIconLayout->addSpacerItem(new QSpacerItem(112, 10, QSizePolicy::Fixed, QSizePolicy::Fixed));
+        mmIconLayout->addWidget(mm_imageButton, 0, Qt::AlignLeft);
+        mmIconLayout->addSpacerItem(new QSpacerItem(20, 10, QSizePolicy::Fixed, QSizePolicy::Fixed));
+        mmIconLayout->addWidget(mmIconLabel);
+        mmIconLayout->addSpacerItem(new QSpacerItem(10, 10, QSizePolicy::MinimumExpanding, QSizePolicy::Fixed));
+        mmIconLayout->setSizeConstraint(QLayout::SetMinimumSize);
+    }
+
+    for (int i = 0; i < MultimediaFieldCount; ++i) {
+        const FieldId id = multimediaField(i);
+        auto *edit = new QLineEdit(home(placed.edit[id]));
+        edit->setObjectName(QLatin1String(fields[id].edit));
+        edit->setMinimumSize(100, 25);
+        edit->setMaximumSize(200, 25);
+        static_cast<DeviceEditorWidgets &>(*this).*panelmembers::edits[id] = edit;
+    }
+
+    for (int id = 0; id < AddressPartCount; ++id) {
+        auto *edit = new QLineEdit(home(placed.edit[id]));
+        edit->setObjectName(QLatin1String(fields[id].edit));
+        edit->setAlignment(Qt::AlignRight);
+        edit->setMaximumWidth(40);
+        static_cast<DeviceEditorWidgets &>(*this).*panelmembers::edits[id] = edit;
+    }
+    camp81Edit->setFixedSize(40, 25);
+
+    onoffCheck = new QCheckBox(home(placed.onOff));
+    onoffCheck->setObjectName(QStringLiteral("onoffCheck"));
+    tempRangeCheck = new QCheckBox(home(placed.tempRange));
+    tempRangeCheck->setObjectName(QStringLiteral("tempRangeCheck"));
+
+    deviceFormLayout->addRow(tr("N&ombre del dispositivo:\t              "), dnameEdit);
+    deviceFormLayout->addRow(tr("&Familia de dispositivos"), dtypefamilyEdit);
+    deviceFormLayout->addRow(tr("&Tipo de dispositivo:"), dtypeEdit);
+
+    // The triple rows: main, separator, middle, separator, sub. The groups
+    // camp5 .. camp8 are triples only where the type says so; elsewhere
+    // their edits stand alone.
+    const bool valueGroupsAreTriples = types & typerows::tripleValueGroups;
+    for (int g = 0; g < TripleCount; ++g) {
+        const TripleId group = TripleId(g);
+        const bool built = group < Camp5 || valueGroupsAreTriples;
+        const bool scene = group == Dres1bit && (types & typerows::sceneNumber);
+        const bool colours = group >= Camp7 && (types & typerows::colourTriples);
+        QWidget *parent = home(placed.triple[g] && !scene);
+        const Qt::Alignment alignment = colours ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter;
+        QLabel *first = separatorLabel(colours ? QStringLiteral(" R") : QStringLiteral("/"), alignment, parent);
+        QLabel *second = separatorLabel(colours ? QStringLiteral(" G") : QStringLiteral("/"), alignment, parent);
+        QLabel *third = group >= Camp7 ? separatorLabel(QStringLiteral(" B"), alignment, parent) : nullptr;
+        if (!built || !placed.triple[g])
+            continue;
+
+        auto *layout = new QHBoxLayout;
+        layout->setObjectName(QLatin1String(tripleName(group)) + QLatin1String("Layout"));
+        QLineEdit *main = panelEdit(addressPart(group, Part::Main));
+        if (scene) {
+            layout->addWidget(main, 0, Qt::AlignLeft);
+        } else {
+            layout->addWidget(main);
+            layout->addWidget(first);
+            layout->addWidget(panelEdit(addressPart(group, Part::Middle)));
+            layout->addWidget(second);
+            layout->addWidget(panelEdit(addressPart(group, Part::Sub)));
+            if (colours)
+                layout->addWidget(third);
+        }
+        static_cast<DeviceEditorWidgets &>(*this).*panelmembers::tripleLayouts[g] = layout;
+    }
+    if (types & typerows::sceneNumber) {
+        dres1bit1Edit->setEnabled(false);
+        dres1bitLSBEdit->setEnabled(false);
+    }
+    if (!valueGroupsAreTriples) {
+        for (FieldId id : wideValueEdits)
+            panelEdit(id)->setMaximumWidth(200);
+    }
+
+    for (int n = 1; n <= panelmembers::RowLabelCount; ++n) {
+        auto *label = new QLabel(QStringLiteral(" "), home(placed.rowLabel[n]));
+        label->setObjectName(QStringLiteral("row%1Label").arg(n));
+        static_cast<DeviceEditorWidgets &>(*this).*panelmembers::rowLabels[n] = label;
+    }
+
+    controlDependingonType();
+    chainTabOrder();
+    connectDevicePanel();
 }
 
-void Morvane::fillTypeCombo(const QString &)
+void Morvane::connectDevicePanel()
 {
+    using FieldSlot = void (Morvane::*)(QString);
+    static constexpr FieldSlot fieldSlots[Icon] = {
+        &Morvane::on_d1bitMSBEdit_textEdited, &Morvane::on_d1bit1Edit_textEdited, &Morvane::on_d1bitLSBEdit_textEdited,
+        &Morvane::on_dres1bitMSBEdit_textEdited, &Morvane::on_dres1bit1Edit_textEdited, &Morvane::on_dres1bitLSBEdit_textEdited,
+        &Morvane::on_d8bitMSBEdit_textEdited, &Morvane::on_d8bit1Edit_textEdited, &Morvane::on_d8bitLSBEdit_textEdited,
+        &Morvane::on_dres8bitMSBEdit_textEdited, &Morvane::on_dres8bit1Edit_textEdited, &Morvane::on_dres8bitLSBEdit_textEdited,
+        &Morvane::on_camp5MSBEdit_textEdited, &Morvane::on_camp51Edit_textEdited, &Morvane::on_camp5LSBEdit_textEdited,
+        &Morvane::on_camp6MSBEdit_textEdited, &Morvane::on_camp61Edit_textEdited, &Morvane::on_camp6LSBEdit_textEdited,
+        &Morvane::on_camp7MSBEdit_textEdited, &Morvane::on_camp71Edit_textEdited, &Morvane::on_camp7LSBEdit_textEdited,
+        &Morvane::on_camp8MSBEdit_textEdited, &Morvane::on_camp81Edit_textEdited, &Morvane::on_camp8LSBEdit_textEdited,
+        &Morvane::on_mm_0Edit_textEdited, &Morvane::on_mm_1Edit_textEdited, &Morvane::on_mm_2Edit_textEdited,
+        &Morvane::on_mm_3Edit_textEdited, &Morvane::on_mm_4Edit_textEdited, &Morvane::on_mm_5Edit_textEdited,
+        &Morvane::on_mm_6Edit_textEdited, &Morvane::on_mm_7Edit_textEdited, &Morvane::on_mm_8Edit_textEdited,
+        &Morvane::on_mm_9Edit_textEdited, &Morvane::on_mm_10Edit_textEdited, &Morvane::on_mm_11Edit_textEdited,
+        &Morvane::on_mm_12Edit_textEdited, &Morvane::on_mm_13Edit_textEdited, &Morvane::on_mm_14Edit_textEdited,
+        &Morvane::on_mm_15Edit_textEdited, &Morvane::on_mm_16Edit_textEdited, &Morvane::on_mm_17Edit_textEdited,
+        &Morvane::on_mm_18Edit_textEdited, &Morvane::on_mm_19Edit_textEdited, &Morvane::on_mm_20Edit_textEdited,
+        &Morvane::on_mm_21Edit_textEdited, &Morvane::on_mm_22Edit_textEdited, &Morvane::on_mm_23Edit_textEdited,
+        &Morvane::on_mm_24Edit_textEdited, &Morvane::on_mm_25Edit_textEdited, &Morvane::on_mm_26Edit_textEdited,
+        &Morvane::on_mm_27Edit_textEdited, &Morvane::on_mm_28Edit_textEdited, &Morvane::on_mm_29Edit_textEdited,
+        &Morvane::on_mm_30Edit_textEdited, &Morvane::on_mm_31Edit_textEdited, &Morvane::on_mm_32Edit_textEdited,
+        &Morvane::on_mm_33Edit_textEdited, &Morvane::on_mm_34Edit_textEdited, &Morvane::on_mm_35Edit_textEdited,
+        &Morvane::on_mm_36Edit_textEdited, &Morvane::on_mm_37Edit_textEdited, &Morvane::on_mm_38Edit_textEdited,
+        &Morvane::on_mm_39Edit_textEdited, &Morvane::on_mm_40Edit_textEdited, &Morvane::on_mm_41Edit_textEdited,
+        &Morvane::on_mm_42Edit_textEdited, &Morvane::on_mm_43Edit_textEdited,
+    };
+
+    connect(dnameEdit, &QLineEdit::textEdited, this, &Morvane::on_dnameEdit_textEdited);
+    connect(dtypefamilyEdit, &QComboBox::textActivated, this, &Morvane::on_dtypefamilyEdit_activated);
+    connect(dtypeEdit, &QComboBox::textActivated, this, &Morvane::on_dtypeEdit_activated);
+    connect(mm_imageButton, &QPushButton::clicked, this, &Morvane::on_mm_imageButton_clicked);
+    // The multimedia edits in index order, then the address edits.
+    for (int i = 0; i < MultimediaFieldCount; ++i)
+        connect(panelEdit(multimediaField(i)), &QLineEdit::textEdited, this, fieldSlots[multimediaField(i)]);
+    for (int id = 0; id < AddressPartCount; ++id)
+        connect(panelEdit(FieldId(id)), &QLineEdit::textEdited, this, fieldSlots[id]);
+    connect(onoffCheck, &QCheckBox::stateChanged, this, &Morvane::on_onoffCheck_stateChanged);
+    connect(tempRangeCheck, &QCheckBox::stateChanged, this, &Morvane::on_tempRangeCheck_stateChanged);
+}
+
+void Morvane::chainTabOrder()
+{
+    QWidget *previous = nullptr;
+    const auto chain = [&previous](QWidget *w) {
+        if (!w || w->focusPolicy() == Qt::NoFocus)
+            return;
+        if (previous)
+            QWidget::setTabOrder(previous, w);
+        previous = w;
+    };
+    for (int i = 0; i < deviceFormLayout->count(); ++i) {
+        QLayoutItem *item = deviceFormLayout->itemAt(i);
+        if (QLayout *row = item->layout()) {
+            for (int j = 0; j < row->count(); ++j)
+                chain(row->itemAt(j)->widget());
+        } else {
+            chain(item->widget());
+        }
+    }
+}
+
+void Morvane::fillTypeCombo(const QString &family)
+{
+    if (!dtypeEdit)
+        return;
+    int f = 0;
+    while (f < catalogue::FamilyCount && catalogue::familyName(catalogue::Family(f)) != family)
+        ++f;
+    if (f == catalogue::FamilyCount) {
+        dtypeEdit->clear();
+        return;
+    }
+    const QList<catalogue::DevType> familyTypes = catalogue::typesOfFamily(catalogue::Family(f));
+
+    // The refresh asks again for the list the builder has just made: a combo
+    // that already holds it stays as it is.
+    bool filled = dtypeEdit->count() == familyTypes.size();
+    for (int i = 0; filled && i < familyTypes.size(); ++i)
+        filled = dtypeEdit->itemText(i) == catalogue::typeName(familyTypes.at(i));
+    if (!filled) {
+        dtypeEdit->clear();
+        for (catalogue::DevType type : familyTypes)
+            dtypeEdit->addItem(typeItemIcon(type), catalogue::typeName(type));
+    }
+
+    const typerows::TypeComboSize size = typerows::typeComboSizes[f];
+    if (size.maximumWidth > 0) {
+        dtypeEdit->setMaximumWidth(size.maximumWidth);
+    } else {
+        dtypeEdit->setIconSize(QSize(1, 15));
+        dtypeEdit->setFixedSize(200, 30);
+    }
 }
 
 // Connected to nothing, called by nothing.

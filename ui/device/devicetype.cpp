@@ -1,11 +1,66 @@
 #include "ui/morvane.h"
 
-// A choice in the family or type combo rebuilds the panel for the new type.
+#include "model/devicefields.h"
+#include "model/project.h"
 
-void Morvane::on_dtypefamilyEdit_activated(QString)
+#include <QComboBox>
+#include <QLineEdit>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+// A choice in the family or type combo rebuilds the panel for the new type.
+// Both run inside a signal of the panel they replace, which therefore goes
+// by deferred deletion.
+
+namespace {
+
+// The 24 address parts and the gateway address; the defaults come after.
+void clearAddresses(dev_type &device)
 {
+    for (int id = 0; id < devicefields::AddressPartCount; ++id)
+        devicefields::fields[id].of(device).clear();
+    device.mm[0].clear();
 }
 
-void Morvane::on_dtypeEdit_activated(QString)
+} // namespace
+
+void Morvane::replaceDevicePanel()
 {
+    retireShownPanel();
+    createDeviceEditLayout();
+    detailLayout->addWidget(deviceEditor);
+}
+
+void Morvane::on_dtypefamilyEdit_activated(QString text)
+{
+    dev_type *device = shownDevice();
+    // Choosing the family the device already has keeps what it holds.
+    if (!device || device->family == text)
+        return;
+    device->family = text;
+    replaceDevicePanel();
+    device = shownDevice();
+    clearAddresses(*device);
+    inicialitzaMultim(device);
+    refreshDeviceEditFields();
+    dtypefamilyEdit->setDisabled(false);
+    dtypeEdit->setDisabled(false);
+    dnameEdit->setDisabled(false);
+}
+
+void Morvane::on_dtypeEdit_activated(QString text)
+{
+    dev_type *device = shownDevice();
+    if (!device || device->type == text)
+        return;
+    device->type = text;
+    replaceDevicePanel();
+    device = shownDevice();
+    clearAddresses(*device);
+    device->icon = QLatin1String(devicefields::multimediaIcons[0]);
+    inicialitzaMultim(device);
+    refreshDeviceEditFields();
+    dtypefamilyEdit->setDisabled(false);
+    dtypeEdit->setDisabled(false);
+    dnameEdit->setDisabled(false);
 }
