@@ -2,7 +2,11 @@
 """Loads a configuration file with the standard plistlib and checks its
 structure: a top array of room dicts, each with a "deviceList" array of
 device dicts, and a last trailer dict with "int_web" and "config_version"
-"2.1.1". Every value is a string. Exits non-zero on any failure."""
+"2.1.1". Every value is a string. Exits non-zero on any failure.
+
+With --json, prints the document as plistlib read it, as JSON, for a test
+to compare with what it expects."""
+import json
 import plistlib
 import sys
 
@@ -34,22 +38,29 @@ def check(document):
 
 
 def main():
-    if len(sys.argv) != 2:
-        print('usage: check_plist.py FILE', file=sys.stderr)
+    args = sys.argv[1:]
+    as_json = args[:1] == ['--json']
+    if as_json:
+        args = args[1:]
+    if len(args) != 1:
+        print('usage: check_plist.py [--json] FILE', file=sys.stderr)
         return 2
     try:
-        with open(sys.argv[1], 'rb') as f:
+        with open(args[0], 'rb') as f:
             document = plistlib.load(f)
     except Exception as e:  # any parse failure fails the check
-        print(f'{sys.argv[1]}: plistlib cannot load it: {e}', file=sys.stderr)
+        print(f'{args[0]}: plistlib cannot load it: {e}', file=sys.stderr)
         return 1
     problem = check(document)
     if problem:
-        print(f'{sys.argv[1]}: {problem}', file=sys.stderr)
+        print(f'{args[0]}: {problem}', file=sys.stderr)
         return 1
+    if as_json:
+        json.dump(document, sys.stdout, ensure_ascii=False)
+        return 0
     rooms = len(document) - 1
     devices = sum(len(r['deviceList']) for r in document[:-1])
-    print(f'{sys.argv[1]}: {rooms} rooms, {devices} devices')
+    print(f'{args[0]}: {rooms} rooms, {devices} devices')
     return 0
 
 
