@@ -539,6 +539,10 @@
             <source>Amarillo:</source>
             <translation>Yellow:</translation>
         </message>
+        <message>
+            <source>Habitación </source>
+            <translation>Room </translation>
+        </message>
     </context>
     <context>
         <name>QObject</name>

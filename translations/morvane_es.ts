@@ -539,6 +539,10 @@
             <source>Amarillo:</source>
             <translation>Amarillo:</translation>
         </message>
+        <message>
+            <source>Habitación </source>
+            <translation>Habitación </translation>
+        </message>
     </context>
     <context>
         <name>QObject</name>
