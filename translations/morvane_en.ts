@@ -543,6 +543,10 @@
             <source>Habitación </source>
             <translation>Room </translation>
         </message>
+        <message>
+            <source>Dispositivo </source>
+            <translation>Device </translation>
+        </message>
     </context>
     <context>
         <name>QObject</name>

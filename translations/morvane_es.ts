@@ -543,6 +543,10 @@
             <source>Habitación </source>
             <translation>Habitación </translation>
         </message>
+        <message>
+            <source>Dispositivo </source>
+            <translation>Dispositivo </translation>
+        </message>
     </context>
     <context>
         <name>QObject</name>
