@@ -547,6 +547,14 @@
             <source>Dispositivo </source>
             <translation>Device </translation>
         </message>
+        <message>
+            <source>Seleccione la habitación destino:</source>
+            <translation>Select the target room:</translation>
+        </message>
+        <message>
+            <source>Copiar dispositivos</source>
+            <translation>Copy devices</translation>
+        </message>
     </context>
     <context>
         <name>QObject</name>

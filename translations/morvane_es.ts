@@ -547,6 +547,14 @@
             <source>Dispositivo </source>
             <translation>Dispositivo </translation>
         </message>
+        <message>
+            <source>Seleccione la habitación destino:</source>
+            <translation>Seleccione la habitación destino:</translation>
+        </message>
+        <message>
+            <source>Copiar dispositivos</source>
+            <translation>Copiar dispositivos</translation>
+        </message>
     </context>
     <context>
         <name>QObject</name>
