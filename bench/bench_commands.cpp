@@ -138,6 +138,8 @@ QList<Command> commands()
               QPushButton *down = f.button("downButton");
               for (int i = 0; i < 100; ++i)
                   down->click();
+              // With the scroll to the moved room they leave for the event loop.
+              QCoreApplication::sendPostedEvents(f.tree, QEvent::MetaCall);
           },
           [](const Fixture &f) {
               const int moves = std::min(100, f.rooms - 1);

@@ -27,6 +27,12 @@ void Morvane::moveCurrentItem(int step)
     if (!roomItem)
         return;
 
+    // The neighbour changes sides, not the moved item: the moved item stays
+    // selected and current, so the view neither loses the selection nor lays
+    // out every row of the tree again right away. The selection handler's
+    // run for the emptied selection that taking the moved item out would
+    // cause is then not needed; its lasting effects are made by hand.
+    QTreeWidgetItem *item = nullptr;
     if (currentDevice >= 0) {
         const int d = currentDevice;
         QList<dev_type> &devices = house[r].devices;
@@ -34,31 +40,37 @@ void Morvane::moveCurrentItem(int step)
         if (d >= count || d + step < 0 || d + step >= count)
             return;
         devices.move(d, d + step);
-        QTreeWidgetItem *item = nullptr;
+        item = roomItem->child(d);
         {
-            // Taking the selected item out empties the selection; the run of
-            // the handler for that is held back. Of what it does, only
-            // "&Duplicar" disabled outlasts the run for the moved device.
             TreeWalk hold(houseTree);
-            item = roomItem->takeChild(d);
-            roomItem->insertChild(d + step, item);
+            roomItem->insertChild(d, roomItem->takeChild(d + step));
         }
+        // That run would have disabled "&Duplicar", and the run for a device
+        // leaves it as it is.
         replicateRoomButton->setEnabled(false);
+    } else {
+        const int count = std::min<qsizetype>(house.size(), houseTree->topLevelItemCount());
+        if (r >= count || r + step < 0 || r + step >= count)
+            return;
+        house.move(r, r + step);
+        item = roomItem;
+        TreeWalk hold(houseTree);
+        QTreeWidgetItem *neighbour = houseTree->topLevelItem(r + step);
+        // An item taken out of the tree comes back closed.
+        const bool open = neighbour->isExpanded();
+        houseTree->insertTopLevelItem(r, houseTree->takeTopLevelItem(r + step));
+        neighbour->setExpanded(open);
+    }
+
+    const QList<QTreeWidgetItem *> selected = houseTree->selectedItems();
+    if (houseTree->currentItem() != item || selected.size() != 1 || selected.first() != item) {
         showAsCurrent(item);
         return;
     }
-
-    const int count = std::min<qsizetype>(house.size(), houseTree->topLevelItemCount());
-    if (r >= count || r + step < 0 || r + step >= count)
-        return;
-    house.move(r, r + step);
-    QTreeWidgetItem *item = nullptr;
-    {
-        // As for a device; the run for the moved room sets everything that
-        // run would have changed, and refreshes the room editor for it.
-        TreeWalk hold(houseTree);
-        item = houseTree->takeTopLevelItem(r);
-        houseTree->insertTopLevelItem(r + step, item);
-    }
-    showAsCurrent(item);
+    on_houseTree_itemSelectionChanged();
+    // The view scrolls to a new current item; the moved item has only moved.
+    // Once, when control is back in the event loop, after however many moves.
+    if (houseTree->hasAutoScroll())
+        QMetaObject::invokeMethod(houseTree, [tree = houseTree] { tree->scrollTo(tree->currentIndex()); },
+                                  Qt::QueuedConnection);
 }
