@@ -1,4 +1,5 @@
-// Project commands: "&Nuevo", the project-name dialog, the close prompt, "&Info".
+// Project commands: "&Nuevo", the project-name dialog, the close prompt, "&Info";
+// and every tree command against counters out of step with the lists.
 #include "model/project.h"
 #include "model/settings.h"
 #include "support/testsupport.h"
@@ -11,6 +12,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTreeWidget>
@@ -38,6 +40,8 @@ private slots:
     void infoOpensDownloadPage_data();
     void infoOpensDownloadPage();
     void defaultPasswordSetting();
+    void outOfStepCounters_data();
+    void outOfStepCounters();
 
 private:
     QDialog *nameDialog() const;
@@ -254,6 +258,84 @@ void TestCommands::defaultPasswordSetting()
     settings::setDefaultPassword(QStringLiteral("0420"));
     QCOMPARE(settings::defaultPassword(), QStringLiteral("0420"));
     settings::setDefaultPassword(QStringLiteral("5826"));
+}
+
+void TestCommands::outOfStepCounters_data()
+{
+    QTest::addColumn<QString>("slot");
+    QTest::addColumn<QString>("selected");
+    QTest::addColumn<QString>("counter");
+    QTest::addColumn<int>("value");
+    QTest::addColumn<bool>("unchanged");
+
+    struct Fault { const char *name, *selected, *counter; int value; };
+    const Fault faults[] = {
+        { "numRooms past the list", "1", "numRooms", 5 },
+        { "numRooms short of the list", "1", "numRooms", 1 },
+        { "numDev past the list", "0/1", "numDev", 9 },
+        { "numDev short of the list", "0/1", "numDev", 0 },
+        { "currentRoom past the list", "1", "currentRoom", 7 },
+        { "currentDevice past the list", "0/1", "currentDevice", 5 },
+    };
+    const char *commandSlots[] = { "on_addroomButton_clicked", "on_delroomButton_clicked", "on_replicateRoomButton_clicked",
+                            "on_adddevButton_clicked", "on_deldevButton_clicked", "on_upButton_clicked",
+                            "on_downButton_clicked", "on_copytoRoomButton_clicked" };
+    for (const Fault &fault : faults) {
+        for (const char *slot : commandSlots) {
+            const QByteArray name(slot);
+            // What indexes the house with the current indices does nothing
+            // when they are out of range.
+            const bool unchanged = (QByteArray(fault.counter) == "currentRoom"
+                                    && (name.contains("up") || name.contains("down") || name.contains("replicate")))
+                || (QByteArray(fault.counter) == "currentDevice" && (name.contains("up") || name.contains("down")));
+            QTest::addRow("%s, %s", fault.name, slot)
+                << QString::fromLatin1(slot) << fault.selected << fault.counter << fault.value << unchanged;
+        }
+    }
+}
+
+void TestCommands::outOfStepCounters()
+{
+    QFETCH(QString, slot);
+    QFETCH(QString, selected);
+    QFETCH(QString, counter);
+    QFETCH(int, value);
+    QFETCH(bool, unchanged);
+    testsupport::selectItems(tree, { selected });
+    QDialog *copyDialog = nullptr;
+    if (slot == QLatin1String("on_copytoRoomButton_clicked")) {
+        testsupport::callSlot(window, "on_copyButton_clicked");
+        for (QWidget *w : QApplication::topLevelWidgets()) {
+            if (w->objectName() == QLatin1String("copyDialog") && w->isVisible())
+                copyDialog = static_cast<QDialog *>(w);
+        }
+        QVERIFY(copyDialog);
+        testsupport::findWidget<QListWidget>(copyDialog, "roomList")->selectAll();
+    }
+    if (counter == QLatin1String("numRooms"))
+        numRooms = value;
+    else if (counter == QLatin1String("numDev"))
+        house[0].numDev = value;
+    else if (counter == QLatin1String("currentRoom"))
+        currentRoom = value;
+    else
+        currentDevice = value;
+    const QList<room_type> before = house;
+
+    testsupport::callSlot(window, slot.toLatin1().constData());
+
+    // The tree still mirrors the lists, whatever the counters said.
+    QStringList treeOutline;
+    for (int r = 0; r < tree->topLevelItemCount(); ++r) {
+        QStringList devices;
+        for (int j = 0; j < tree->topLevelItem(r)->childCount(); ++j)
+            devices << tree->topLevelItem(r)->child(j)->text(0);
+        treeOutline << tree->topLevelItem(r)->text(0) + ':' + (devices.isEmpty() ? QString() : ' ' + devices.join(", "));
+    }
+    QCOMPARE(treeOutline, testsupport::outline(house));
+    if (unchanged)
+        QVERIFY(house == before);
+    testsupport::flushDeferredDeletes();
 }
 
 QTEST_MAIN(TestCommands)

@@ -877,6 +877,22 @@ lower blinds/close slats:</translation>
             <source>Accionamiento KNX:</source>
             <translation>KNX trigger:</translation>
         </message>
+        <message>
+            <source>Seleccione la habitación destino:</source>
+            <translation>Select the target room:</translation>
+        </message>
+        <message>
+            <source>Copiar dispositivos</source>
+            <translation>Copy devices</translation>
+        </message>
+        <message>
+            <source>Dispositivo </source>
+            <translation>Device </translation>
+        </message>
+        <message>
+            <source>Habitación </source>
+            <translation>Room </translation>
+        </message>
     </context>
     <context>
         <name>QObject</name>

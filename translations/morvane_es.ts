@@ -877,6 +877,22 @@ bajar persianas/cerrar lamas:</translation>
             <source>Accionamiento KNX:</source>
             <translation>Accionamiento KNX:</translation>
         </message>
+        <message>
+            <source>Seleccione la habitación destino:</source>
+            <translation>Seleccione la habitación destino:</translation>
+        </message>
+        <message>
+            <source>Copiar dispositivos</source>
+            <translation>Copiar dispositivos</translation>
+        </message>
+        <message>
+            <source>Dispositivo </source>
+            <translation>Dispositivo </translation>
+        </message>
+        <message>
+            <source>Habitación </source>
+            <translation>Habitación </translation>
+        </message>
     </context>
     <context>
         <name>QObject</name>

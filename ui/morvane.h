@@ -2,6 +2,7 @@
 
 #include "model/model.h"
 
+#include <QHash>
 #include <QList>
 #include <QMainWindow>
 #include <QPointer>
@@ -390,6 +391,31 @@ private:
     // Builds a fresh picker dialog, points the picker's members at it and
     // shows it; it releases itself on every way out.
     void openPicker(const PickerSpec &spec);
+
+    // Room and device commands, moves, copy (ui/roomcommands.cpp,
+    // ui/devicecommands.cpp, ui/moves.cpp, ui/copydialog.cpp).
+    // While a command walks many items, the tree's signals and repaints are
+    // held back; the command then runs the selection handler itself, once,
+    // for the state the walk left.
+    struct TreeWalk
+    {
+        explicit TreeWalk(QTreeWidget *tree);
+        ~TreeWalk();
+        TreeWalk(const TreeWalk &) = delete;
+        TreeWalk &operator=(const TreeWalk &) = delete;
+        QTreeWidget *tree;
+        bool signalsWereBlocked;
+        bool updatesWereEnabled;
+    };
+    // Makes the item current (the only selected item) and runs the selection
+    // handler for it, also when it already was the only selected item and the
+    // tree therefore reports no change.
+    void showAsCurrent(QTreeWidgetItem *item);
+    // Room index of every top-level item that has a room in the model, so a
+    // device item finds its room through its parent in one step.
+    QHash<const QTreeWidgetItem *, int> roomIndexOfItems() const;
+    // "&Subir" (-1) and "&Bajar" (+1).
+    void moveCurrentItem(int step);
 
     // Device editor (ui/device/)
     void fillTypeCombo(const QString &family);

@@ -28,6 +28,9 @@ void Morvane::createTreeInterface()
     houseTree->setHeaderHidden(false);
     houseTree->setHeaderLabels(QStringList(tr("Sin título")));
     houseTree->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    // Every row is one line of text in one font. Saying so spares the view
+    // from measuring thousands of rows again after each change of the tree.
+    houseTree->setUniformRowHeights(true);
     connect(houseTree->header(), &QHeaderView::sectionDoubleClicked, this,
             &Morvane::on_treeHeader_clicked);
     houseTree->setStyleSheet(QStringLiteral(
@@ -113,7 +116,10 @@ void Morvane::refreshRoomTree()
 
 void Morvane::on_expandButton_clicked()
 {
-    houseTree->expandAll();
+    // Opens every room, as expanding the whole tree would; devices have no
+    // children, and Qt would otherwise keep every device as expanded, which
+    // every later insertion or removal of a row then has to walk.
+    houseTree->expandToDepth(0);
 }
 
 void Morvane::on_collapseButton_clicked()

@@ -1,5 +1,7 @@
 #include "testsupport.h"
 
+#include "io/configreader.h"
+#include "io/configwriter.h"
 #include "model/catalogue.h"
 #include "model/project.h"
 #include "model/settings.h"
@@ -7,15 +9,19 @@
 #include "ui/seams.h"
 
 #include <QAbstractButton>
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
 #include <QEvent>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTranslator>
 #include <QTreeWidget>
 #include <QtTest>
+
+#include <algorithm>
 
 namespace testsupport {
 
@@ -147,6 +153,152 @@ QString modelAndTreeMismatch(const QTreeWidget *tree)
             return QStringLiteral("currentDevice %1 out of range").arg(currentDevice);
     }
     return QString();
+}
+
+QString windowMismatch(const Morvane *window)
+{
+    const auto *tree = window->findChild<QTreeWidget *>(QStringLiteral("houseTree"));
+    if (!tree)
+        return QStringLiteral("no houseTree");
+    const QString model = modelAndTreeMismatch(tree);
+    if (!model.isEmpty())
+        return model;
+    if (deletingRooms != 0)
+        return QStringLiteral("deletingRooms left at %1").arg(deletingRooms);
+
+    qsizetype total = 0;
+    for (const room_type &room : std::as_const(house))
+        total += room.devices.size();
+    const QString count = QCoreApplication::translate("Morvane", total == 1 ? "%1 dispositivo" : "%1 dispositivos").arg(total);
+    const auto *countLabel = window->findChild<QLabel *>(QStringLiteral("deviceCountLabel"));
+    if (!countLabel || countLabel->text() != count)
+        return QStringLiteral("count label says \"%1\", the house holds %2 devices")
+            .arg(countLabel ? countLabel->text() : QStringLiteral("(none)")).arg(total);
+
+    // What the selection handler makes of the selection.
+    const QList<QTreeWidgetItem *> selected = tree->selectedItems();
+    int room = -1, device = -1;
+    QString panel = QStringLiteral("infoGroupBox");
+    if (selected.size() == 1) {
+        QTreeWidgetItem *item = selected.first();
+        if (item->parent()) {
+            room = tree->indexOfTopLevelItem(item->parent());
+            device = item->parent()->indexOfChild(item);
+            panel = QStringLiteral("deviceEditor");
+        } else {
+            room = tree->indexOfTopLevelItem(item);
+            panel = QStringLiteral("roomEditor");
+        }
+    }
+    const QString what = selected.size() == 1 ? QStringLiteral("the only selected item %1").arg(pathOf(selected.first()))
+                                              : QStringLiteral("%1 selected items").arg(selected.size());
+    if (currentRoom != room || currentDevice != device)
+        return QStringLiteral("currentRoom %1, currentDevice %2 for %3").arg(currentRoom).arg(currentDevice).arg(what);
+
+    // A panel put into the detail area is shown by a queued call.
+    QCoreApplication::sendPostedEvents();
+    flushDeferredDeletes();
+    QStringList panels;
+    for (const char *name : { "infoGroupBox", "roomEditor", "deviceEditor" }) {
+        for (const QWidget *w : window->findChildren<QWidget *>(QLatin1String(name))) {
+            if (w->isVisibleTo(window))
+                panels << w->objectName();
+        }
+    }
+    const int mode = panel == QLatin1String("deviceEditor") ? DeviceEditorPanel
+                   : panel == QLatin1String("roomEditor")   ? RoomEditorPanel
+                                                            : InformationPanel;
+    if (panels != QStringList{ panel } || panelMode != mode)
+        return QStringLiteral("detail area shows [%1] (panelMode %2) for %3")
+            .arg(panels.join(QLatin1String(", "))).arg(panelMode).arg(what);
+
+    struct Expected { const char *button; bool enabled; };
+    QList<Expected> buttons;
+    if (selected.size() != 1) {
+        buttons = { { "upButton", false }, { "downButton", false }, { "replicateRoomButton", false } };
+        if (selected.size() > 1) {
+            const bool roomAmong = std::any_of(selected.cbegin(), selected.cend(),
+                                               [](const QTreeWidgetItem *i) { return !i->parent(); });
+            buttons << Expected{ "copyButton", !roomAmong };
+        }
+    } else {
+        const int n = device < 0 ? numRooms : house.at(room).numDev;
+        const int index = device < 0 ? room : device;
+        buttons = { { "upButton", index > 0 }, { "downButton", index < n - 1 },
+                    { "copyButton", device >= 0 } };
+        if (device < 0)
+            buttons << Expected{ "replicateRoomButton", true };
+    }
+    for (const Expected &e : std::as_const(buttons)) {
+        const auto *button = window->findChild<QPushButton *>(QLatin1String(e.button));
+        if (!button || button->isEnabled() != e.enabled)
+            return QStringLiteral("%1 %2 for %3").arg(QLatin1String(e.button),
+                                                      e.enabled ? QStringLiteral("disabled") : QStringLiteral("enabled"), what);
+    }
+    return QString();
+}
+
+QTreeWidgetItem *itemAt(const QTreeWidget *tree, const QString &path, const char *file, int line)
+{
+    const QStringList parts = path.split(QLatin1Char('/'));
+    QTreeWidgetItem *item = tree->topLevelItem(parts.at(0).toInt());
+    if (item && parts.size() > 1)
+        item = item->child(parts.at(1).toInt());
+    if (!item)
+        detail::recordFailure(QStringLiteral("no tree item %1").arg(path), file, line);
+    return item;
+}
+
+void selectItems(QTreeWidget *tree, const QStringList &paths)
+{
+    QItemSelection selection;
+    for (const QString &path : paths) {
+        if (QTreeWidgetItem *item = itemAt(tree, path)) {
+            const QModelIndex index = tree->model()->index(
+                item->parent() ? item->parent()->indexOfChild(item) : tree->indexOfTopLevelItem(item), 0,
+                item->parent() ? tree->model()->index(tree->indexOfTopLevelItem(item->parent()), 0) : QModelIndex());
+            selection.select(index, index);
+        }
+    }
+    tree->selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
+}
+
+QString pathOf(QTreeWidgetItem *item)
+{
+    if (!item)
+        return QString();
+    const QTreeWidget *tree = item->treeWidget();
+    if (!item->parent())
+        return QString::number(tree->indexOfTopLevelItem(item));
+    return QStringLiteral("%1/%2").arg(tree->indexOfTopLevelItem(item->parent())).arg(item->parent()->indexOfChild(item));
+}
+
+QStringList outline(const QList<room_type> &rooms)
+{
+    QStringList lines;
+    for (const room_type &room : rooms) {
+        QStringList names;
+        for (const dev_type &device : room.devices)
+            names << device.name;
+        lines << (room.name + QLatin1Char(':') + (names.isEmpty() ? QString() : QLatin1Char(' ') + names.join(QLatin1String(", "))));
+    }
+    return lines;
+}
+
+QList<room_type> savedHouse()
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::ReadWrite);
+    if (!configwriter::writeToDevice(buffer, house, numRooms, intWeb)) {
+        QTest::qFail("the house could not be written", __FILE__, __LINE__);
+        return {};
+    }
+    buffer.seek(0);
+    const configreader::ReadOutcome read = configreader::readConfiguration(buffer);
+    if (!read.ok)
+        QTest::qFail(qPrintable(QStringLiteral("the saved house does not read back: %1").arg(read.errorString)),
+                     __FILE__, __LINE__);
+    return read.configuration.rooms;
 }
 
 room_type makeRoom(const QString &name, const QStringList &deviceNames)

@@ -16,6 +16,7 @@ class QAbstractButton;
 class QMessageBox;
 class QTranslator;
 class QTreeWidget;
+class QTreeWidgetItem;
 class QWidget;
 
 namespace testsupport {
@@ -90,6 +91,29 @@ public:
 // position and name; returns a description of the first mismatch, or an
 // empty string.
 QString modelAndTreeMismatch(const QTreeWidget *tree);
+
+// Everything a tree command must leave in step, as a description of the first
+// fault (empty when there is none): the model's invariants and the tree
+// (modelAndTreeMismatch), the device-count label, and the detail area, the
+// current indices and the buttons against the tree's selection, as the
+// selection handler sets them. Releases the panels waiting for deletion.
+QString windowMismatch(const Morvane *window);
+
+// "2" is top-level item 2, "0/1" child 1 of item 0; a missing item is a
+// recorded failure that names it (and gives nullptr).
+QTreeWidgetItem *itemAt(const QTreeWidget *tree, const QString &path, const char *file = __builtin_FILE(),
+                        int line = __builtin_LINE());
+// Selects exactly these items; the tree then reports them in this order.
+void selectItems(QTreeWidget *tree, const QStringList &paths);
+// The path of an item as itemAt takes it; an empty string for none.
+QString pathOf(QTreeWidgetItem *item);
+
+// A house in one line per room: "Salón: Techo, Lámpara", "Garaje:".
+QStringList outline(const QList<room_type> &rooms);
+
+// The project as a saved configuration file holds it: the model written to a
+// buffer and read back (the reader's room records).
+QList<room_type> savedHouse();
 
 // Builds a new main window on a fresh model.
 Morvane *newWindow();
