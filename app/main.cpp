@@ -13,9 +13,14 @@ int main(int argc, char *argv[])
 
     // Spanish for a Spanish system locale, English otherwise; the file is
     // looked up in the working directory and may be missing.
+    const QString locale = QLocale::system().name();
     QTranslator translator;
-    (void)translator.load(language::translationFor(QLocale::system().name()));
+    (void)translator.load(language::translationFor(locale));
     app.installTranslator(&translator);
+    // Qt's own dialogs (the file dialogs) speak the same language.
+    QTranslator qtTranslator;
+    (void)qtTranslator.load(language::qtTranslationFor(locale), language::qtTranslationsFolder());
+    app.installTranslator(&qtTranslator);
 
     Morvane window;
     QScreen *screen = QGuiApplication::primaryScreen();

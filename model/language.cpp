@@ -1,5 +1,7 @@
 #include "language.h"
 
+#include <QLibraryInfo>
+
 namespace language {
 
 QString languageFor(const QString &localeName)
@@ -14,6 +16,16 @@ QString languageFor(const QString &localeName)
 QString translationFor(const QString &localeName)
 {
     return QStringLiteral("morvane_") + languageFor(localeName);
+}
+
+QString qtTranslationFor(const QString &localeName)
+{
+    return QStringLiteral("qtbase_") + languageFor(localeName);
+}
+
+QString qtTranslationsFolder()
+{
+    return QLibraryInfo::path(QLibraryInfo::TranslationsPath);
 }
 
 } // namespace language

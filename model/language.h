@@ -9,7 +9,13 @@ namespace language {
 // (Catalan, English, "C", a name without "_" ...).
 QString languageFor(const QString &localeName);
 
-// The translation file the program loads for a locale name ("morvane_es").
+// The translation file the program loads for a locale name ("morvane_es"),
+// looked up in the working folder.
 QString translationFor(const QString &localeName);
+
+// Qt's own texts (the file dialogs' buttons and labels) in the same
+// language: the file and the folder where Qt keeps its translations.
+QString qtTranslationFor(const QString &localeName);
+QString qtTranslationsFolder();
 
 } // namespace language

@@ -6,16 +6,19 @@
 #include "support/samplehouse.h"
 #include "support/testsupport.h"
 #include "ui/morvane.h"
+#include "ui/seams.h"
 
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTextDocument>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QtTest>
 
@@ -68,6 +71,9 @@ private slots:
     void emptyIntegratorPage();
     void unwritableTarget();
     void failureMidWriteKeepsOldFile();
+    void dialogStartFolder_data();
+    void dialogStartFolder();
+    void realSaveDialogGivesTheExtension();
     void slotWritesAndReplacesTheDocument();
     void slotWithUnopenableFileChangesNothing();
 
@@ -260,6 +266,57 @@ void TestExport::slotWithUnopenableFileChangesNothing()
     QVERIFY(intWeb.isEmpty());
     QCOMPARE(documentsOf(window), before);
     QCOMPARE(entriesOf(dir.path()), QStringList());
+}
+
+void TestExport::dialogStartFolder_data()
+{
+    QTest::addColumn<QString>("proposed");
+    QTest::addColumn<QString>("last");
+    QTest::addColumn<QString>("start");
+    QTest::addRow("a name goes to the documents") << "Sin título" << "" << "/home/ana/Documentos/Sin título";
+    QTest::addRow("then to the folder used last") << "casa" << "/obras/2026" << "/obras/2026/casa";
+    QTest::addRow("the working folder is not used") << "." << "" << "/home/ana/Documentos";
+    QTest::addRow("an absolute path stays") << "/tmp/casa.cfg" << "/obras" << "/tmp/casa.cfg";
+}
+
+void TestExport::dialogStartFolder()
+{
+    QFETCH(QString, proposed);
+    QFETCH(QString, last);
+    QFETCH(QString, start);
+    QCOMPARE(seams::startPath(proposed, last, QStringLiteral("/home/ana/Documentos")), start);
+}
+
+// The real save dialog, answered as a user would: a name typed without an
+// extension is saved as a configuration file, and the next dialog opens in
+// the same folder.
+void TestExport::realSaveDialogGivesTheExtension()
+{
+    QCOMPARE(seams::defaultSuffixOf(QStringLiteral("Config files (*.cfg)")), QStringLiteral("cfg"));
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    QString startedIn;
+    const auto answer = [&startedIn](const QString &name) {
+        QTimer::singleShot(0, [&startedIn, name] {
+            auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            startedIn = dialog->directory().absolutePath();
+            auto *edit = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+            edit->selectAll();
+            QTest::keyClicks(edit, name);
+            QTest::keyClick(edit, Qt::Key_Return);
+        });
+    };
+    answer(QStringLiteral("obra"));
+    const QString first = seams::askSaveFileName(window, QStringLiteral("Guardar"), folder.filePath(QStringLiteral("casa")),
+                                                 QStringLiteral("Config files (*.cfg)"));
+    QCOMPARE(first, folder.filePath(QStringLiteral("obra.cfg")));
+    answer(QStringLiteral("otra"));
+    const QString second = seams::askSaveFileName(window, QStringLiteral("Guardar"), QStringLiteral("casa"),
+                                                  QStringLiteral("Config files (*.cfg)"));
+    QCOMPARE(startedIn, QDir(folder.path()).absolutePath());
+    QCOMPARE(second, folder.filePath(QStringLiteral("otra.cfg")));
 }
 
 QTEST_MAIN(TestExport)

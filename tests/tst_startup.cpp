@@ -3,6 +3,7 @@
 #include "model/language.h"
 #include "ui/placement.h"
 
+#include <QTranslator>
 #include <QtTest>
 
 using placement::WindowSizing;
@@ -14,6 +15,7 @@ class TestStartup : public QObject
 private slots:
     void language_data();
     void language();
+    void qtOwnTexts();
     void sizing_data();
     void sizing();
     void centring();
@@ -40,6 +42,17 @@ void TestStartup::language()
     QFETCH(QString, locale);
     QFETCH(QString, expected);
     QCOMPARE(language::languageFor(locale), expected);
+}
+
+// The file dialogs are Qt's own: their texts come from Qt's translation,
+// which must be there for the language the program picks.
+void TestStartup::qtOwnTexts()
+{
+    QTranslator spanish;
+    QVERIFY2(spanish.load(language::qtTranslationFor(QStringLiteral("es_ES")), language::qtTranslationsFolder()),
+             qPrintable(language::qtTranslationsFolder()));
+    QCOMPARE(spanish.translate("QFileDialog", "Look in:"), QStringLiteral("Ver en:"));
+    QCOMPARE(language::qtTranslationFor(QStringLiteral("en_US")), QStringLiteral("qtbase_en"));
 }
 
 void TestStartup::sizing_data()

@@ -28,6 +28,13 @@ QString askOpenFileName(QWidget *parent, const QString &caption, const QString &
 void setSaveFileNameAsker(FileNameAsker asker);
 void setOpenFileNameAsker(FileNameAsker asker);
 
+// The file dialogs behave as a desktop's own do. A proposed name without a
+// folder starts in the folder used last in this run, else in the user's
+// documents (never the program's working folder, which may be a build
+// folder); a save takes the filter's extension when none is typed.
+QString startPath(const QString &proposed, const QString &lastFolder, const QString &documents);
+QString defaultSuffixOf(const QString &filter);
+
 using UrlOpener = std::function<bool(const QUrl &url)>;
 bool openUrl(const QUrl &url);
 void setUrlOpener(UrlOpener opener);
