@@ -6,7 +6,7 @@
 //   room, "&Copiar" of a room's devices into every room, and 100 clicks of
 //   "&Bajar" on the first room.
 // Each figure is the median of several runs, each in a process of its own on
-// a freshly loaded house.
+// a freshly loaded house; the growth from 1x to 4x compares the best runs.
 #include "model/project.h"
 #include "support/samplehouse.h"
 #include "ui/morvane.h"
@@ -25,7 +25,7 @@
 
 namespace {
 
-constexpr int runs = 7;
+constexpr int runs = 9;
 
 struct Fixture
 {
@@ -209,6 +209,7 @@ int main(int argc, char *argv[])
         if (!QString::fromUtf8(command.name).contains(only))
             continue;
         double medians[2] = {};
+        double best[2] = {};
         double worst[2] = {};
         for (int s = 0; s < 2; ++s) {
             QList<double> times;
@@ -226,12 +227,15 @@ int main(int argc, char *argv[])
                 times << ms;
             }
             medians[s] = median(times);
+            best[s] = *std::min_element(times.cbegin(), times.cend());
             worst[s] = *std::max_element(times.cbegin(), times.cend());
         }
-        const double ratio = medians[1] / std::max(medians[0], 0.01);
+        // The growth is judged on the best runs: a shared machine only ever
+        // adds time, and it adds it unevenly to the two sizes.
+        const double ratio = best[1] / std::max(best[0], 0.01);
         // Below a few milliseconds the timer's noise is larger than the cost.
         const bool judged = medians[1] >= 5;
-        std::printf("%-46s 100x100: %7.1f ms (worst %7.1f)   200x200: %7.1f ms (worst %7.1f)   x%.1f%s\n",
+        std::printf("%-46s 100x100: %7.1f ms (worst %7.1f)   200x200: %7.1f ms (worst %7.1f)   best x%.1f%s\n",
                     command.name, medians[0], worst[0], medians[1], worst[1], ratio,
                     judged ? "" : " (too short to judge)");
         if (medians[0] >= 200 || worst[0] >= 1000 || worst[1] >= 1000 || (judged && ratio > 5))

@@ -2,9 +2,8 @@
 // released, the new one built, filled, marked, laid out and painted. The
 // floor is what Qt itself needs for the same number of widgets, created bare
 // in a form layout in the same place, laid out and painted, in the same run.
-// Each step ends with a full repaint of its panel once the event loop has
-// run, so a panel may be painted twice: the figures err on the slow side,
-// the editor's and the floor's alike.
+// A step ends when the event loop has run once: on this platform that lays
+// out and paints what changed, as the window does for a user.
 #include "model/catalogue.h"
 #include "model/project.h"
 #include "support/samplehouse.h"
@@ -33,6 +32,21 @@ namespace {
 
 constexpr int Runs = 41;    // selections per round
 constexpr int Rounds = 3;   // rounds of editor and floor in turn, against the load of a shared machine
+
+// Counts the paint events of the whole application, so that a step that
+// painted nothing is caught instead of timed.
+struct PaintCounter : QObject
+{
+    int painted = 0;
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++painted;
+        return false;
+    }
+};
+PaintCounter *paints = nullptr;
+bool everyStepPainted = true;
 
 void settle()
 {
@@ -117,10 +131,18 @@ int main(int argc, char *argv[])
     QTreeWidgetItem *roomItem = tree->topLevelItem(0);
     settle();
 
+    PaintCounter counter;
+    app.installEventFilter(&counter);
+    paints = &counter;
+    const auto painted = [] {
+        everyStepPainted = everyStepPainted && paints->painted > 0;
+        paints->painted = 0;
+    };
     const auto select = [&](int device) {
+        paints->painted = 0;
         tree->setCurrentItem(roomItem->child(device));
         settle();
-        window->findChild<QWidget *>(QStringLiteral("deviceEditor"))->repaint();
+        painted();
     };
 
     // The floor goes where the panels go: the detail area's layout.
@@ -139,10 +161,11 @@ int main(int argc, char *argv[])
             bare->hide();
             bare->deleteLater();
         }
+        paints->painted = 0;
         bare = barePanel(window->centralWidget());
         detailLayout->addWidget(bare);
         settle();
-        bare->repaint();
+        painted();
     };
 
     std::vector<double> televisionTimes, lightTimes, floorTimes;
@@ -175,6 +198,10 @@ int main(int argc, char *argv[])
                 bareWidgets, floor, samples);
     const double ratio = television / floor;
     std::printf("ratio largest panel / floor: %.2f\n", ratio);
+    if (!everyStepPainted) {
+        std::fprintf(stderr, "a step painted nothing: the figures would not include painting\n");
+        return 1;
+    }
     const bool met = ratio <= 1.3 && light < 10.0;
     std::printf("goal largest panel within 1.3x of the floor (%.2fx) and a light under 10 ms (%.2f ms): %s\n",
                 ratio, light, met ? "met" : "NOT MET");
