@@ -439,8 +439,10 @@ private:
     void disableEditLine(int operation);
     // Tab moves through the type's rows in the order they are shown.
     void chainTabOrder();
-    // A family or type choice: the panel is rebuilt in place for the record.
-    void replaceDevicePanel();
+    // A family or type choice: the panel is rebuilt in place for the record,
+    // its addresses emptied and its defaults given (a type change also puts
+    // the icon back to the first).
+    void replaceDevicePanel(bool resetIcon);
 
     // Dialogs and message boxes are placed against the central widget (ui/morvane.cpp).
     void placeDialog(QDialog *dialog) const;

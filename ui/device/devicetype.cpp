@@ -24,11 +24,22 @@ void clearAddresses(dev_type &device)
 
 } // namespace
 
-void Morvane::replaceDevicePanel()
+void Morvane::replaceDevicePanel(bool resetIcon)
 {
+    // The record already holds the new family or type: the panel is laid out
+    // for it, then the fields it held are emptied and the defaults put in.
     retireShownPanel();
     createDeviceEditLayout();
     detailLayout->addWidget(deviceEditor);
+    dev_type *device = shownDevice();
+    clearAddresses(*device);
+    if (resetIcon)
+        device->icon = QLatin1String(devicefields::multimediaIcons[0]);
+    inicialitzaMultim(device);
+    refreshDeviceEditFields();
+    dtypefamilyEdit->setDisabled(false);
+    dtypeEdit->setDisabled(false);
+    dnameEdit->setDisabled(false);
 }
 
 void Morvane::on_dtypefamilyEdit_activated(QString text)
@@ -38,14 +49,7 @@ void Morvane::on_dtypefamilyEdit_activated(QString text)
     if (!device || device->family == text)
         return;
     device->family = text;
-    replaceDevicePanel();
-    device = shownDevice();
-    clearAddresses(*device);
-    inicialitzaMultim(device);
-    refreshDeviceEditFields();
-    dtypefamilyEdit->setDisabled(false);
-    dtypeEdit->setDisabled(false);
-    dnameEdit->setDisabled(false);
+    replaceDevicePanel(false);
 }
 
 void Morvane::on_dtypeEdit_activated(QString text)
@@ -54,13 +58,5 @@ void Morvane::on_dtypeEdit_activated(QString text)
     if (!device || device->type == text)
         return;
     device->type = text;
-    replaceDevicePanel();
-    device = shownDevice();
-    clearAddresses(*device);
-    device->icon = QLatin1String(devicefields::multimediaIcons[0]);
-    inicialitzaMultim(device);
-    refreshDeviceEditFields();
-    dtypefamilyEdit->setDisabled(false);
-    dtypeEdit->setDisabled(false);
-    dnameEdit->setDisabled(false);
+    replaceDevicePanel(true);
 }
