@@ -29,7 +29,7 @@ class QTreeWidget;
 class QTreeWidgetItem;
 class QVBoxLayout;
 class Ui_Morvane;
-struct PickerSpec;
+struct PickerKind;
 
 namespace devicefields {
 enum FieldId : int;
@@ -390,7 +390,7 @@ private:
     void applyPreviewPicture(const QString &name);
     // Builds a fresh picker dialog, points the picker's members at it and
     // shows it; it releases itself on every way out.
-    void openPicker(const PickerSpec &spec);
+    void openPicker(const PickerKind &kind);
 
     // Room and device commands, moves, copy (ui/roomcommands.cpp,
     // ui/devicecommands.cpp, ui/moves.cpp, ui/copydialog.cpp).

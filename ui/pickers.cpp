@@ -35,7 +35,7 @@ constexpr const char *roomPictures[] = {
 } // namespace
 
 // What tells the two pickers apart.
-struct PickerSpec
+struct PickerKind
 {
     int rows;
     int columns;
@@ -53,35 +53,35 @@ struct PickerSpec
     void (Morvane::*store)();
 };
 
-void Morvane::openPicker(const PickerSpec &spec)
+void Morvane::openPicker(const PickerKind &kind)
 {
     auto *dialog = new QDialog;
-    dialog->setObjectName(QLatin1String(spec.dialogName));
+    dialog->setObjectName(QLatin1String(kind.dialogName));
     dialog->setStyleSheet(QStringLiteral("QDialog {background-image: url(:/new/resources/Fonts/texture.png);}"));
     auto *layout = new QVBoxLayout;
 
-    auto *table = new QTableWidget(spec.rows, spec.columns);
-    table->setObjectName(QLatin1String(spec.tableName));
+    auto *table = new QTableWidget(kind.rows, kind.columns);
+    table->setObjectName(QLatin1String(kind.tableName));
     table->setSelectionMode(QAbstractItemView::SingleSelection);
     // Store first, then close: a double click on a cell is an "Aceptar".
-    connect(table, &QTableWidget::itemSelectionChanged, this, spec.selectionChanged);
-    connect(table, &QTableWidget::doubleClicked, this, spec.store);
+    connect(table, &QTableWidget::itemSelectionChanged, this, kind.selectionChanged);
+    connect(table, &QTableWidget::doubleClicked, this, kind.store);
     connect(table, &QTableWidget::doubleClicked, dialog, &QDialog::close);
     table->horizontalHeader()->hide();
     table->verticalHeader()->hide();
     table->setStyleSheet(QStringLiteral("QTableView {background-image: url(:/new/resources/Fonts/texture.png);}"));
-    for (int row = 0; row < spec.rows; ++row)
+    for (int row = 0; row < kind.rows; ++row)
         table->setRowHeight(row, 67);
-    for (int column = 0; column < spec.columns; ++column)
+    for (int column = 0; column < kind.columns; ++column)
         table->setColumnWidth(column, 67);
 
     auto *save = new QPushButton(tr("Aceptar"));
-    save->setObjectName(QLatin1String(spec.saveName));
-    connect(save, &QPushButton::clicked, this, spec.store);
+    save->setObjectName(QLatin1String(kind.saveName));
+    connect(save, &QPushButton::clicked, this, kind.store);
     connect(save, &QPushButton::clicked, dialog, &QDialog::close);
     save->setEnabled(false);
     auto *cancel = new QPushButton(tr("Cancelar"));
-    cancel->setObjectName(QLatin1String(spec.cancelName));
+    cancel->setObjectName(QLatin1String(kind.cancelName));
     connect(cancel, &QPushButton::clicked, dialog, &QDialog::close);
 
     auto *buttons = new QHBoxLayout;
@@ -94,28 +94,28 @@ void Morvane::openPicker(const PickerSpec &spec)
     dialog->setLayout(layout);
 
     // One item per cell; a cell past the names is blank and inert.
-    for (int k = 0; k < spec.rows * spec.columns; ++k) {
+    for (int k = 0; k < kind.rows * kind.columns; ++k) {
         QTableWidgetItem *item;
-        if (k < spec.nameCount) {
-            const QString name = QString::fromLatin1(spec.names[k]);
-            item = new QTableWidgetItem(QIcon(QString::fromLatin1(spec.imagePath).arg(name)), name);
+        if (k < kind.nameCount) {
+            const QString name = QString::fromLatin1(kind.names[k]);
+            item = new QTableWidgetItem(QIcon(QString::fromLatin1(kind.imagePath).arg(name)), name);
         } else {
             item = new QTableWidgetItem(QIcon(QStringLiteral(":/new/resources/Fonts/fully_transparent.png")),
                                         QString());
             item->setFlags(Qt::NoItemFlags);
         }
-        table->setItem(k / spec.columns, k % spec.columns, item);
+        table->setItem(k / kind.columns, k % kind.columns, item);
     }
     table->setIconSize(QSize(60, 60));
     table->setShowGrid(false);
     table->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
 
-    this->*spec.table = table;
-    this->*spec.save = save;
+    this->*kind.table = table;
+    this->*kind.save = save;
 
     dialog->setWindowTitle(tr("Seleccionar imagen"));
-    dialog->setFixedSize(spec.dialogSize);
+    dialog->setFixedSize(kind.dialogSize);
     prepareDialog(dialog);
     // Every way out (Aceptar, a double click, Cancelar, Escape) ends in finished.
     connect(dialog, &QDialog::finished, dialog, &QObject::deleteLater);
