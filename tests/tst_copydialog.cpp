@@ -35,7 +35,7 @@ private:
     QDialog *openDialog() const;
     QList<QDialog *> liveDialogs() const;
     void chooseRows(QDialog *dialog, const QList<int> &rows) const;
-    QStringList selectedPaths() const;
+    QStringList selectedPaths() const { return testsupport::selectedPaths(tree); }
 
     Morvane *window = nullptr;
     QTreeWidget *tree = nullptr;
@@ -99,14 +99,6 @@ void TestCopyDialog::chooseRows(QDialog *dialog, const QList<int> &rows) const
     auto *list = findWidget<QListWidget>(dialog, "roomList");
     for (int row : rows)
         list->item(row)->setSelected(true);
-}
-
-QStringList TestCopyDialog::selectedPaths() const
-{
-    QStringList paths;
-    for (QTreeWidgetItem *item : tree->selectedItems())
-        paths << testsupport::pathOf(item);
-    return paths;
 }
 
 void TestCopyDialog::dialog()

@@ -31,7 +31,7 @@ private slots:
 private:
     void click(const char *name) const { QTest::mouseClick(button(name), Qt::LeftButton); }
     QPushButton *button(const char *name) const { return testsupport::findWidget<QPushButton>(window, name); }
-    QStringList selectedPaths() const;
+    QStringList selectedPaths() const { return testsupport::selectedPaths(tree); }
 
     Morvane *window = nullptr;
     QTreeWidget *tree = nullptr;
@@ -59,14 +59,6 @@ void TestDeviceCommands::cleanup()
 {
     delete window;
     window = nullptr;
-}
-
-QStringList TestDeviceCommands::selectedPaths() const
-{
-    QStringList paths;
-    for (QTreeWidgetItem *item : tree->selectedItems())
-        paths << testsupport::pathOf(item);
-    return paths;
 }
 
 void TestDeviceCommands::addDevice_data()

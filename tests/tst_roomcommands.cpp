@@ -33,7 +33,7 @@ private:
     void click(const char *name) const { QTest::mouseClick(button(name), Qt::LeftButton); }
     QPushButton *button(const char *name) const { return testsupport::findWidget<QPushButton>(window, name); }
     QString hint() const { return testsupport::findWidget<QLabel>(window, "infoHintLabel")->text(); }
-    QStringList selectedPaths() const;
+    QStringList selectedPaths() const { return testsupport::selectedPaths(tree); }
 
     Morvane *window = nullptr;
     QTreeWidget *tree = nullptr;
@@ -61,14 +61,6 @@ void TestRoomCommands::cleanup()
 {
     delete window;
     window = nullptr;
-}
-
-QStringList TestRoomCommands::selectedPaths() const
-{
-    QStringList paths;
-    for (QTreeWidgetItem *item : tree->selectedItems())
-        paths << testsupport::pathOf(item);
-    return paths;
 }
 
 void TestRoomCommands::roomNames_data()

@@ -273,6 +273,14 @@ QString pathOf(QTreeWidgetItem *item)
     return QStringLiteral("%1/%2").arg(tree->indexOfTopLevelItem(item->parent())).arg(item->parent()->indexOfChild(item));
 }
 
+QStringList selectedPaths(const QTreeWidget *tree)
+{
+    QStringList paths;
+    for (QTreeWidgetItem *item : tree->selectedItems())
+        paths << pathOf(item);
+    return paths;
+}
+
 QStringList outline(const QList<room_type> &rooms)
 {
     QStringList lines;

@@ -107,6 +107,8 @@ QTreeWidgetItem *itemAt(const QTreeWidget *tree, const QString &path, const char
 void selectItems(QTreeWidget *tree, const QStringList &paths);
 // The path of an item as itemAt takes it; an empty string for none.
 QString pathOf(QTreeWidgetItem *item);
+// The paths of the selected items, in the order the tree reports them.
+QStringList selectedPaths(const QTreeWidget *tree);
 
 // A house in one line per room: "Salón: Techo, Lámpara", "Garaje:".
 QStringList outline(const QList<room_type> &rooms);
