@@ -256,7 +256,10 @@ void TestRoomEditor::panelLook()
         QCOMPARE(combo->itemData(i, Qt::UserRole).toString(), QLatin1String(colours[i].first));
         const QImage swatch(QStringLiteral(":/new/resources/Fonts/%1.png").arg(QLatin1String(colours[i].first)));
         QCOMPARE(swatch.size(), QSize(64, 64));
-        QCOMPARE(combo->itemIcon(i).pixmap(QSize(64, 64)).toImage().convertToFormat(swatch.format()), swatch);
+        // Compared as the pixmap holds it: undoing the premultiplied alpha
+        // rounds differently on different processors.
+        QCOMPARE(combo->itemIcon(i).pixmap(QSize(64, 64)).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied),
+                 swatch.convertToFormat(QImage::Format_ARGB32_Premultiplied));
     }
 }
 
