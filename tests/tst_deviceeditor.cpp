@@ -8,6 +8,7 @@
 #include "support/testsupport.h"
 #include "ui/morvane.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QBuffer>
 #include <QCheckBox>
@@ -15,11 +16,15 @@
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTranslator>
 #include <QTreeWidget>
 #include <QtTest>
+
+#include <functional>
 
 using namespace catalogue;
 
@@ -131,6 +136,15 @@ private slots:
     void defaults();
     void passwordFromTheSetting();
     void gatewayTypeChangeKeepsUnusedFields();
+    void wheelOverAClosedComboChangesNothing_data();
+    void wheelOverAClosedComboChangesNothing();
+    void openedListAndKeyboardStillChoose();
+    void focusStaysOnTheComboThatChose_data();
+    void focusStaysOnTheComboThatChose();
+    void rowOperationsShowTheirWidgets_data();
+    void rowOperationsShowTheirWidgets();
+    void longTextsShowAndKeepWhole_data();
+    void longTextsShowAndKeepWhole();
 
     void handlersNeedASelectedDevice();
     void rebuildsLeaveNoWidgets();
@@ -140,6 +154,8 @@ private:
     void load(const QList<dev_type> &devices);
     void select(int device);
     void choose(const char *combo, const QString &text);
+    void activate();
+    QStringList hiddenInForm() const;
     QLineEdit *edit(const QString &name) const { return testsupport::findWidget<QLineEdit>(window, name); }
     QStringList formRows() const;
     dev_type &device(int j = 0) const { return house[0].devices[j]; }
@@ -197,6 +213,35 @@ void TestDeviceEditor::choose(const char *name, const QString &text)
     emit combo->textActivated(text);
     QCoreApplication::sendPostedEvents();
     testsupport::flushDeferredDeletes();
+}
+
+// The window as the user has it: shown, laid out and holding the keyboard.
+void TestDeviceEditor::activate()
+{
+    QApplication::setActiveWindow(window);
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    QCoreApplication::sendPostedEvents();
+}
+
+// The widgets of the form's rows that the user cannot see.
+QStringList TestDeviceEditor::hiddenInForm() const
+{
+    auto *form = testsupport::findWidget<QFrame>(window, "deviceFrame")->findChild<QFormLayout *>();
+    QStringList hidden;
+    const std::function<void(QLayoutItem *)> look = [&](QLayoutItem *item) {
+        if (QWidget *w = item->widget()) {
+            auto *label = qobject_cast<QLabel *>(w);
+            if (!w->isVisible())
+                hidden << (label && w->objectName().isEmpty() ? QStringLiteral("'%1'").arg(label->text())
+                                                               : w->objectName());
+        } else if (QLayout *layout = item->layout()) {
+            for (int i = 0; i < layout->count(); ++i)
+                look(layout->itemAt(i));
+        }
+    };
+    for (int i = 0; form && i < form->count(); ++i)
+        look(form->itemAt(i));
+    return hidden;
 }
 
 // The rows below name, family and type: "label|field", a triple by its edits
@@ -903,6 +948,203 @@ void TestDeviceEditor::gatewayTypeChangeKeepsUnusedFields()
 }
 
 // Out-of-range indices reach no record and no widget.
+// A wheel turned over the closed family or type combo, which has not the
+// keyboard focus, scrolls the panel and chooses nothing: the house saves as
+// before. Each sequence meets a neighbour to choose in at least one direction.
+void TestDeviceEditor::wheelOverAClosedComboChangesNothing_data()
+{
+    QTest::addColumn<DevType>("type");
+    QTest::addColumn<QString>("combo");
+    QTest::addRow("television type") << TvIrt << "dtypeEdit";
+    QTest::addRow("television family") << TvIrt << "dtypefamilyEdit";
+    QTest::addRow("camera type") << Mobotix << "dtypeEdit";
+    QTest::addRow("camera family") << Mobotix << "dtypefamilyEdit";
+}
+
+void TestDeviceEditor::wheelOverAClosedComboChangesNothing()
+{
+    QFETCH(DevType, type);
+    QFETCH(QString, combo);
+    load({ distinctDevice(type) });
+    select(0);
+    activate();
+    tree->setFocus();
+    const QList<room_type> before = testsupport::savedHouse();
+    QPointer<QScrollArea> panel = testsupport::findWidget<QScrollArea>(window, "deviceEditor");
+    QPointer<QComboBox> box = testsupport::findWidget<QComboBox>(window, combo);
+    QScrollBar *scroll = panel->verticalScrollBar();
+    // The television's 44 rows are taller than the window; the camera's fit.
+    const bool scrolls = type == TvIrt;
+    QCOMPARE(scroll->maximum() > 0, scrolls);
+
+    struct Turn { int angle; bool scrolledDown; };
+    for (const Turn turn : { Turn{ 120, false }, Turn{ -120, scrolls }, Turn{ 120, false } }) {
+        testsupport::turnWheelOver(box, turn.angle);
+        testsupport::flushDeferredDeletes();
+        QVERIFY2(panel && box, "a wheel turn rebuilt the panel");
+        QVERIFY(!box->hasFocus());
+        QCOMPARE(scroll->value() > 0, turn.scrolledDown);
+    }
+    QCOMPARE(device().type, typeName(type));
+    QCOMPARE(testsupport::outline(testsupport::savedHouse()), testsupport::outline(before));
+    QVERIFY(testsupport::savedHouse().value(0).devices.value(0) == before.value(0).devices.value(0));
+}
+
+// What the wheel no longer does, a choice still does: from the opened list,
+// and with the keys while the combo has the focus.
+void TestDeviceEditor::openedListAndKeyboardStillChoose()
+{
+    load({ distinctDevice(TvIrt) });
+    select(0);
+    activate();
+    const auto savedType = [] { return testsupport::savedHouse().value(0).devices.value(0).type; };
+
+    auto *types = testsupport::findWidget<QComboBox>(window, "dtypeEdit");
+    types->showPopup();
+    QAbstractItemView *list = types->view();
+    QTRY_VERIFY(list->isVisible());
+    list->setCurrentIndex(list->model()->index(1, 0));
+    QTest::keyClick(list, Qt::Key_Return);
+    testsupport::flushDeferredDeletes();
+    QCOMPARE(savedType(), QStringLiteral("Televisión - Global Caché"));
+
+    QWidget *focused = QApplication::focusWidget();
+    QVERIFY(focused);
+    QCOMPARE(focused->objectName(), QStringLiteral("dtypeEdit"));
+    QTest::keyClick(focused, Qt::Key_Up);
+    testsupport::flushDeferredDeletes();
+    QCOMPARE(savedType(), QStringLiteral("Televisión - IRTrans"));
+
+    QWidget *families = testsupport::findWidget<QComboBox>(window, "dtypefamilyEdit");
+    families->setFocus();
+    QTest::keyClick(families, Qt::Key_Down);
+    testsupport::flushDeferredDeletes();
+    QCOMPARE(savedType(), QStringLiteral("Alarma técnica"));
+}
+
+// A choice rebuilds the panel; the keyboard stays on the combo that chose,
+// so that the next key press reaches no button of the top bar ("&Nuevo"
+// would offer to clear the house).
+void TestDeviceEditor::focusStaysOnTheComboThatChose_data()
+{
+    QTest::addColumn<QString>("combo");
+    QTest::addColumn<QString>("type");  // the device's type after one key down
+    QTest::addRow("family") << "dtypefamilyEdit" << "Alarma técnica";
+    QTest::addRow("type") << "dtypeEdit" << "Televisión - Global Caché";
+}
+
+void TestDeviceEditor::focusStaysOnTheComboThatChose()
+{
+    QFETCH(QString, combo);
+    QFETCH(QString, type);
+    load({ distinctDevice(TvIrt) });
+    select(0);
+    activate();
+    QWidget *chooser = testsupport::findWidget<QComboBox>(window, combo);
+    chooser->setFocus();
+    QTest::keyClick(chooser, Qt::Key_Down);
+    testsupport::flushDeferredDeletes();
+    QCOMPARE(device().type, type);
+
+    auto *focused = qobject_cast<QComboBox *>(QApplication::focusWidget());
+    QVERIFY(focused);
+    QCOMPARE(focused, testsupport::findWidget<QComboBox>(window, combo));
+    testsupport::MessageBoxAnswers boxes;
+    QTest::keyClick(focused, Qt::Key_Space);
+    focused->hidePopup();
+    QCOMPARE(boxes.shown.size(), 0);
+    QCOMPARE(testsupport::outline(house), QStringList({ "Salón: Equipo", "Cocina: Techo" }));
+}
+
+// A row that a row operation takes out and puts back shows its widgets again.
+void TestDeviceEditor::rowOperationsShowTheirWidgets_data()
+{
+    QTest::addColumn<DevType>("type");
+    QTest::addColumn<QString>("line");
+    QTest::addRow("triple row") << Dimmer << "First";
+    QTest::addRow("second triple row") << Dimmer << "Second";
+    QTest::addRow("third triple row") << Dimmer << "Third";
+    QTest::addRow("fourth triple row") << RegBlind << "Fourth";
+    QTest::addRow("on/off box") << FcExit << "Second";
+    QTest::addRow("range box") << ContCelsius << "Third";
+    QTest::addRow("scene number") << KnxScene << "Second";
+    QTest::addRow("address alone") << Tkm << "First";
+    QTest::addRow("password") << MobotixKnx << "Fourth";
+    QTest::addRow("icon row") << TvIrt << "First";
+}
+
+void TestDeviceEditor::rowOperationsShowTheirWidgets()
+{
+    QFETCH(DevType, type);
+    QFETCH(QString, line);
+    load({ distinctDevice(type) });
+    select(0);
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QCOMPARE(hiddenInForm(), QStringList());
+    QStringList rows = formRows();
+
+    testsupport::callSlot(window, qPrintable(QStringLiteral("disable%1EditLine").arg(line)));
+    QVERIFY(formRows().size() < rows.size());
+    testsupport::callSlot(window, qPrintable(QStringLiteral("enable%1EditLine").arg(line)));
+    QCoreApplication::sendPostedEvents();
+    QCOMPARE(hiddenInForm(), QStringList());
+    QStringList now = formRows();
+    rows.sort();
+    now.sort();
+    QCOMPARE(now, rows);
+}
+
+// Texts longer than a line edit's default limit (32,767 characters), as a
+// file may hold them: shown whole, and one more keystroke keeps them whole.
+void TestDeviceEditor::longTextsShowAndKeepWhole_data()
+{
+    QTest::addColumn<DevType>("type");
+    QTest::addColumn<QString>("editName");
+    QTest::addColumn<QString>("field");  // a device field, or "room name", "web page"
+    QTest::addRow("device name") << MobotixKnx << "dnameEdit" << "name";
+    QTest::addRow("address") << MobotixKnx << "camp71Edit" << "camp71";
+    QTest::addRow("user") << MobotixKnx << "camp81Edit" << "camp81";
+    QTest::addRow("password") << MobotixKnx << "camp8LSBEdit" << "camp8LSB";
+    QTest::addRow("remote code") << TvIrt << "mm_20Edit" << "mm20";
+    QTest::addRow("value text") << GenOneByte << "camp51Edit" << "camp51";
+    QTest::addRow("room name") << Light << "rnameEdit" << "room name";
+    QTest::addRow("integrator page") << Light << "intwebEdit" << "web page";
+}
+
+void TestDeviceEditor::longTextsShowAndKeepWhole()
+{
+    QFETCH(DevType, type);
+    QFETCH(QString, editName);
+    QFETCH(QString, field);
+    const QString text = QStringLiteral("0123456789").repeated(4000);
+    const bool room = field == u"room name";
+    const bool page = field == u"web page";
+    dev_type stored = distinctDevice(type);
+    if (!room && !page)
+        *testsupport::fieldNamed(stored, field) = text;
+    load({ stored });
+    if (room)
+        house[0].name = text;
+    intWeb = page ? text : QString();
+    testsupport::findWidget<QLineEdit>(window, "intwebEdit")->setText(intWeb);
+    if (room)
+        tree->setCurrentItem(tree->topLevelItem(0));
+    else
+        select(0);
+    const auto kept = [&]() -> QString {
+        return room ? house[0].name : page ? intWeb : *testsupport::fieldNamed(device(), field);
+    };
+
+    QLineEdit *shown = edit(editName);
+    QCOMPARE(shown->text().size(), text.size());
+    QCOMPARE(shown->text(), text);
+    shown->setFocus();
+    shown->end(false);
+    QTest::keyClick(shown, Qt::Key_A);
+    QCOMPARE(kept().size(), text.size() + 1);
+    QCOMPARE(kept(), text + QLatin1Char('a'));
+}
+
 void TestDeviceEditor::handlersNeedASelectedDevice()
 {
     load({ distinctDevice(Light) });

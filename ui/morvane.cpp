@@ -1,5 +1,6 @@
 #include "morvane.h"
 
+#include "editwidgets.h"
 #include "model/project.h"
 #include "placement.h"
 #include "mainform.h"
@@ -61,7 +62,7 @@ void Morvane::createInterface()
     // intWeb holds that text from the start.
     intwebLabel = new QLabel(tr("Página Web del Integrador:"));
     intwebLabel->setStyleSheet(QStringLiteral("QLabel {color: black; background-color: transparent;}"));
-    intwebEdit = new QLineEdit;
+    intwebEdit = editwidgets::newTextEdit();
     intwebEdit->setAlignment(Qt::AlignLeft);
     intwebEdit->setFixedWidth(250);
     connect(intwebEdit, &QLineEdit::textChanged, this, &Morvane::on_intwebEdit_textEdited);

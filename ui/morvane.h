@@ -441,8 +441,10 @@ private:
     void chainTabOrder();
     // A family or type choice: the panel is rebuilt in place for the record,
     // its addresses emptied and its defaults given (a type change also puts
-    // the icon back to the first).
-    void replaceDevicePanel(bool resetIcon);
+    // the icon back to the first); the keyboard focus goes to the new
+    // panel's combo that chose.
+    enum class PanelChoice { Family, Type };
+    void replaceDevicePanel(PanelChoice choice);
 
     // Dialogs and message boxes are placed against the central widget (ui/morvane.cpp).
     void placeDialog(QDialog *dialog) const;

@@ -1,5 +1,6 @@
 #include "morvane.h"
 
+#include "editwidgets.h"
 #include "model/project.h"
 #include "model/settings.h"
 #include "seams.h"
@@ -63,7 +64,7 @@ void Morvane::on_treeHeader_clicked()
     form->setLabelAlignment(Qt::AlignLeft);
     form->setFieldGrowthPolicy(QFormLayout::ExpandingFieldsGrow);
 
-    projectNameEdit = new QLineEdit(houseTree->headerItem()->data(0, Qt::DisplayRole).toString());
+    projectNameEdit = editwidgets::newTextEdit(houseTree->headerItem()->data(0, Qt::DisplayRole).toString());
     projectNameEdit->setObjectName(QStringLiteral("projectNameEdit"));
     projectNameEdit->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Minimum);
     connect(projectNameEdit, &QLineEdit::textEdited, this, &Morvane::on_projectNameEdit_textEdited);

@@ -1,5 +1,6 @@
 #include "morvane.h"
 
+#include "editwidgets.h"
 #include "model/project.h"
 
 #include <QCheckBox>
@@ -57,14 +58,14 @@ void Morvane::createRoomEditLayout()
     roomFormLayout = new QFormLayout;
     roomFormLayout->setObjectName(QStringLiteral("roomFormLayout"));
 
-    rnameEdit = new QLineEdit;
+    rnameEdit = editwidgets::newTextEdit();
     rnameEdit->setObjectName(QStringLiteral("rnameEdit"));
     connect(rnameEdit, &QLineEdit::textEdited, this, &Morvane::on_rnameEdit_textEdited);
     rnameEdit->setEnabled(false);
     rnameEdit->setMaximumSize(250, 25);
 
     // No mask and no length limit: the handler decides what a PIN is.
-    pinEdit = new QLineEdit;
+    pinEdit = editwidgets::newTextEdit();
     pinEdit->setObjectName(QStringLiteral("pinEdit"));
     pinEdit->setEnabled(false);
     pinEdit->setMaximumSize(50, 25);

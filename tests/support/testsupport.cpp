@@ -9,6 +9,7 @@
 #include "ui/seams.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
@@ -19,7 +20,9 @@
 #include <QTemporaryDir>
 #include <QTranslator>
 #include <QTreeWidget>
+#include <QWheelEvent>
 #include <QtTest>
+#include <QtTest/qtestspontaneevent.h>
 
 #include <algorithm>
 
@@ -64,6 +67,20 @@ bool invokeSlot(QObject *window, const char *slot, const QList<QGenericArgument>
 }
 
 } // namespace detail
+
+void turnWheelOver(QWidget *widget, int angle)
+{
+    QWidget *window = widget->window();
+    const QPoint at = widget->mapTo(window, widget->rect().center());
+    QWidget *target = window->childAt(at);
+    if (!target)
+        target = window;
+    QWheelEvent event(target->mapFrom(window, QPointF(at)), window->mapToGlobal(QPointF(at)), QPoint(),
+                      QPoint(0, angle), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QSpontaneKeyEvent::setSpontaneous(&event);
+    QApplication::instance()->notify(target, &event);
+    QCoreApplication::sendPostedEvents();
+}
 
 MessageBoxAnswers::MessageBoxAnswers(QStringList queued)
     : answers(std::move(queued))

@@ -127,6 +127,13 @@ room_type makeRoom(const QString &name, const QStringList &deviceNames = {});
 // import does (counters follow the rooms).
 void loadHouse(Morvane *window, const QList<room_type> &rooms);
 
+// One notch of a mouse wheel (angle +120 away from the user, -120 towards)
+// over the centre of `widget`, delivered as the window system delivers it:
+// to the widget under the pointer, through the application, which first
+// gives the focus by the widgets' focus policies and passes an ignored turn
+// on to the parents.
+void turnWheelOver(QWidget *widget, int angle);
+
 // Calls a slot of the window by name (the slots are private), with the
 // given arguments. A slot that does not exist with that signature is a
 // recorded failure naming it; the result says whether the call was made.

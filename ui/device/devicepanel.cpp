@@ -6,6 +6,7 @@
 #include "model/project.h"
 #include "panelmembers.h"
 #include "typerows.h"
+#include "ui/editwidgets.h"
 #include "ui/mainform.h"
 
 #include <QCheckBox>
@@ -159,12 +160,12 @@ void Morvane::createDeviceEditLayout()
     auto *spares = new QWidget;
     connect(deviceEditor, &QObject::destroyed, spares, [spares] { delete spares; });
 
-    dnameEdit = new QLineEdit(deviceFrame);
+    dnameEdit = editwidgets::newTextEdit(deviceFrame);
     dnameEdit->setObjectName(QStringLiteral("dnameEdit"));
     dnameEdit->setMaximumWidth(200);
     dnameEdit->setEnabled(false);
 
-    dtypefamilyEdit = new QComboBox(deviceFrame);
+    dtypefamilyEdit = new editwidgets::ChoiceComboBox(deviceFrame);
     dtypefamilyEdit->setObjectName(QStringLiteral("dtypefamilyEdit"));
     dtypefamilyEdit->setMinimumHeight(30);
     dtypefamilyEdit->setMaximumHeight(30);
@@ -174,7 +175,7 @@ void Morvane::createDeviceEditLayout()
     for (int f = 0; f < catalogue::FamilyCount; ++f)
         dtypefamilyEdit->addItem(familyItemIcon(), catalogue::familyName(catalogue::Family(f)));
 
-    dtypeEdit = new QComboBox(deviceFrame);
+    dtypeEdit = new editwidgets::ChoiceComboBox(deviceFrame);
     dtypeEdit->setObjectName(QStringLiteral("dtypeEdit"));
     dtypeEdit->setIconSize(QSize(180, 45));
     dtypeEdit->setMinimumHeight(50);
@@ -222,7 +223,7 @@ void Morvane::createDeviceEditLayout()
 
     for (int i = 0; i < MultimediaFieldCount; ++i) {
         const FieldId id = multimediaField(i);
-        auto *edit = new QLineEdit(home(placed.edit[id]));
+        auto *edit = editwidgets::newTextEdit(home(placed.edit[id]));
         edit->setObjectName(QLatin1String(fields[id].edit));
         edit->setMinimumSize(100, 25);
         edit->setMaximumSize(200, 25);
@@ -230,7 +231,7 @@ void Morvane::createDeviceEditLayout()
     }
 
     for (int id = 0; id < AddressPartCount; ++id) {
-        auto *edit = new QLineEdit(home(placed.edit[id]));
+        auto *edit = editwidgets::newTextEdit(home(placed.edit[id]));
         edit->setObjectName(QLatin1String(fields[id].edit));
         edit->setAlignment(Qt::AlignRight);
         edit->setMaximumWidth(40);

@@ -18,6 +18,24 @@
 using namespace devicefields;
 using typerows::Content;
 
+namespace {
+
+// Taking a row out of the form hides its widgets; placed again, they show.
+// Widgets that were never hidden are left to show with the panel.
+void reveal(QWidget *widget)
+{
+    if (widget && widget->isHidden() && widget->testAttribute(Qt::WA_WState_ExplicitShowHide))
+        widget->show();
+}
+
+void reveal(QLayout *row)
+{
+    for (int i = 0; row && i < row->count(); ++i)
+        reveal(row->itemAt(i)->widget());
+}
+
+} // namespace
+
 void Morvane::controlDependingonType()
 {
     if (!deviceFormLayout)
@@ -38,8 +56,11 @@ void Morvane::placeRow(const typerows::Row &row)
     // A widget is in the form once, even where a translation gives two
     // types one name and both types' rows are laid out.
     const auto add = [this, label](QWidget *field) {
-        if (field && deviceFormLayout->indexOf(field) < 0)
+        if (field && deviceFormLayout->indexOf(field) < 0) {
             deviceFormLayout->addRow(label, field);
+            reveal(label);
+            reveal(field);
+        }
     };
 
     switch (row.content) {
@@ -48,8 +69,11 @@ void Morvane::placeRow(const typerows::Row &row)
         int at = -1;
         if (triple)
             deviceFormLayout->getLayoutPosition(triple, &at, nullptr);
-        if (triple && at < 0)
+        if (triple && at < 0) {
             deviceFormLayout->addRow(label, triple);
+            reveal(label);
+            reveal(triple);
+        }
         break;
     }
     case Content::Edit: {
@@ -70,8 +94,10 @@ void Morvane::placeRow(const typerows::Row &row)
         int at = -1;
         if (mmIconLayout)
             deviceFormLayout->getLayoutPosition(mmIconLayout, &at, nullptr);
-        if (mmIconLayout && at < 0)
+        if (mmIconLayout && at < 0) {
             deviceFormLayout->addRow(mmIconLayout);
+            reveal(mmIconLayout);
+        }
         break;
     }
     case Content::Multimedia:

@@ -24,7 +24,7 @@ void clearAddresses(dev_type &device)
 
 } // namespace
 
-void Morvane::replaceDevicePanel(bool resetIcon)
+void Morvane::replaceDevicePanel(PanelChoice choice)
 {
     // The record already holds the new family or type: the panel is laid out
     // for it, then the fields it held are emptied and the defaults put in.
@@ -33,13 +33,17 @@ void Morvane::replaceDevicePanel(bool resetIcon)
     detailLayout->addWidget(deviceEditor);
     dev_type *device = shownDevice();
     clearAddresses(*device);
-    if (resetIcon)
+    if (choice == PanelChoice::Type)
         device->icon = QLatin1String(devicefields::multimediaIcons[0]);
     inicialitzaMultim(device);
     refreshDeviceEditFields();
     dtypefamilyEdit->setDisabled(false);
     dtypeEdit->setDisabled(false);
     dnameEdit->setDisabled(false);
+    // The combo that chose went with the old panel, and Qt would hand the
+    // focus to the window's first button, where the next Space would start
+    // a new project: the user goes on in the new panel's combo of that name.
+    (choice == PanelChoice::Family ? dtypefamilyEdit : dtypeEdit)->setFocus(Qt::OtherFocusReason);
 }
 
 void Morvane::on_dtypefamilyEdit_activated(QString text)
@@ -49,7 +53,7 @@ void Morvane::on_dtypefamilyEdit_activated(QString text)
     if (!device || device->family == text)
         return;
     device->family = text;
-    replaceDevicePanel(false);
+    replaceDevicePanel(PanelChoice::Family);
 }
 
 void Morvane::on_dtypeEdit_activated(QString text)
@@ -58,5 +62,5 @@ void Morvane::on_dtypeEdit_activated(QString text)
     if (!device || device->type == text)
         return;
     device->type = text;
-    replaceDevicePanel(true);
+    replaceDevicePanel(PanelChoice::Type);
 }
