@@ -4,6 +4,7 @@
 #include "support/testsupport.h"
 #include "ui/morvane.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QTreeWidget>
@@ -21,6 +22,8 @@ private slots:
     void moves_data();
     void moves();
     void movedItemStaysInView();
+    void keyboardStaysWithTheMovedItem_data();
+    void keyboardStaysWithTheMovedItem();
 
 private:
     QPushButton *button(const QString &name) const { return testsupport::findWidget<QPushButton>(window, name); }
@@ -157,6 +160,43 @@ void TestMoves::movedItemStaysInView()
     QCOMPARE(moved->text(0), QStringLiteral("Habitación 1"));
     QCOMPARE(tree->currentItem(), moved);
     QVERIFY(tree->viewport()->rect().contains(tree->visualItemRect(moved)));
+    QCOMPARE(testsupport::windowMismatch(window), QString());
+}
+
+// Pressed from the keyboard until the item reaches the end of its list, the
+// button disables itself; the keyboard then stays with the moved item in the
+// tree, and a further Space neither moves it back nor adds a room.
+void TestMoves::keyboardStaysWithTheMovedItem_data()
+{
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QString>("buttonName");
+    QTest::addColumn<QStringList>("after");
+    QTest::addColumn<QString>("focus");  // where the keyboard is after the first press
+    QTest::addRow("device to the top") << "0/1" << "upButton" << QStringList{ "R1: B, A, C", "R2: D", "R3:" } << "houseTree";
+    QTest::addRow("room to the end") << "1" << "downButton" << QStringList{ "R1: A, B, C", "R3:", "R2: D" } << "houseTree";
+    QTest::addRow("room in the middle") << "2" << "upButton" << QStringList{ "R1: A, B, C", "R3:", "R2: D" } << "upButton";
+}
+
+void TestMoves::keyboardStaysWithTheMovedItem()
+{
+    QFETCH(QString, item);
+    QFETCH(QString, buttonName);
+    QFETCH(QStringList, after);
+    QFETCH(QString, focus);
+    QApplication::setActiveWindow(window);
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    tree->setCurrentItem(testsupport::itemAt(tree, item));
+    QPushButton *pressed = button(buttonName);
+    pressed->setFocus();
+    QTest::keyClick(pressed, Qt::Key_Space);
+    QCOMPARE(outline(house), after);
+    QVERIFY(QApplication::focusWidget());
+    QCOMPARE(QApplication::focusWidget()->objectName(), focus);
+
+    if (focus == u"houseTree") {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        QCOMPARE(outline(house), after);
+    }
     QCOMPARE(testsupport::windowMismatch(window), QString());
 }
 

@@ -3,6 +3,7 @@
 #include "model/project.h"
 
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTreeWidget>
 
 // "&Subir" and "&Bajar": the selected room or device moves one place, in the
@@ -22,6 +23,16 @@ void Morvane::moveCurrentItem(int step)
 {
     if (!currentRoomValid())
         return;
+    // The move can disable the button that made it, at the top or the end
+    // of the list. Qt would then hand the keyboard focus on to the next
+    // button ("&Bajar", or "&Añadir"), where the next Space would move the
+    // item back or add a room: the user goes on in the tree, on the moved
+    // item.
+    QPushButton *pressed = upButton->hasFocus() ? upButton : downButton->hasFocus() ? downButton : nullptr;
+    const auto keepFocus = qScopeGuard([this, pressed] {
+        if (pressed && !pressed->isEnabled())
+            houseTree->setFocus(Qt::OtherFocusReason);
+    });
     const int r = currentRoom;
     QTreeWidgetItem *roomItem = houseTree->topLevelItem(r);
     if (!roomItem)
