@@ -7,9 +7,17 @@
 #include <QScreen>
 #include <QTranslator>
 
+#include <csignal>
+
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+#ifdef SIGXFSZ
+    // Under a file-size limit (ulimit -f) a write that runs past it fails and
+    // the save says why; the signal's default action would end the editor
+    // with the house in memory, whatever it was writing.
+    std::signal(SIGXFSZ, SIG_IGN);
+#endif
 
     // Spanish for a Spanish system locale, English otherwise; the file is
     // looked up in the working directory and may be missing.

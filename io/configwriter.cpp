@@ -293,6 +293,7 @@ bool writeToDevice(QIODevice &device, const QList<room_type> &rooms, int roomCou
 bool saveConfiguration(const QString &fileName, const QList<room_type> &rooms, int roomCount,
                        const QString &intWeb, QString *error)
 {
+    const savefile::FileSizeLimitGuard survivesTheLimit;
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly)) {
         if (error)

@@ -2,6 +2,8 @@
 
 #include <QSaveFile>
 
+#include <csignal>
+
 namespace savefile {
 
 bool commit(QSaveFile &file, QString *error)
@@ -20,6 +22,22 @@ bool commit(QSaveFile &file, QString *error)
         return false;
     }
     return true;
+}
+
+FileSizeLimitGuard::FileSizeLimitGuard()
+{
+#ifdef SIGXFSZ
+    previous = std::signal(SIGXFSZ, SIG_IGN);
+    restore = previous != SIG_ERR;
+#endif
+}
+
+FileSizeLimitGuard::~FileSizeLimitGuard()
+{
+#ifdef SIGXFSZ
+    if (restore)
+        std::signal(SIGXFSZ, previous);
+#endif
 }
 
 } // namespace savefile

@@ -13,4 +13,22 @@ namespace savefile {
 // left as it was, and *error (if given) says why.
 bool commit(QSaveFile &file, QString *error = nullptr);
 
+// Held for the length of a save. A write past the process's file-size limit
+// (ulimit -f) raises SIGXFSZ, whose default action ends the process and
+// takes the house in memory with it; while a guard lives, the signal is
+// ignored, so the write fails (EFBIG) and the save reports it like a full
+// disk. The disposition that was there before comes back afterwards.
+class FileSizeLimitGuard
+{
+public:
+    FileSizeLimitGuard();
+    ~FileSizeLimitGuard();
+    FileSizeLimitGuard(const FileSizeLimitGuard &) = delete;
+    FileSizeLimitGuard &operator=(const FileSizeLimitGuard &) = delete;
+
+private:
+    bool restore = false;
+    void (*previous)(int) = nullptr;
+};
+
 } // namespace savefile

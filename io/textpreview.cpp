@@ -465,6 +465,7 @@ bool saveDocument(const QString &fileName, const QTextDocument &document, QStrin
 bool savePreview(const QString &configPath, const QList<room_type> &rooms, int roomCount,
                  const QString &intWeb, std::unique_ptr<QTextDocument> *built, QString *error)
 {
+    const savefile::FileSizeLimitGuard survivesTheLimit;
     QSaveFile file(previewFileName(configPath));
     if (!file.open(QIODevice::WriteOnly)) {
         if (error)

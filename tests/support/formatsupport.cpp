@@ -74,8 +74,10 @@ bool withFileSizeLimit(qint64 bytes, const std::function<void()> &write)
         return false;
     rlimit limited = old;
     limited.rlim_cur = rlim_t(bytes);
-    // Past the limit a write fails with EFBIG instead of killing the process.
-    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    // The signal that a write past the limit raises keeps its default
+    // action, which ends the process: the saves under test must keep the
+    // program alive themselves.
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_DFL);
     const bool set = setrlimit(RLIMIT_FSIZE, &limited) == 0;
     if (set)
         write();

@@ -38,9 +38,11 @@ QStringList entriesOf(const QString &dir);
 // failure that leaves the output beside the test for a diff.
 void compareWithGolden(const QByteArray &actual, const QString &name);
 
-// Runs `write` with the process's file-size limit set to `bytes` (a write
-// past it fails like a full disk, also for the superuser), then restores the
-// limit. False when the limit could not be set.
+// Runs `write` with the process's file-size limit set to `bytes`, then
+// restores the limit. A write past it raises SIGXFSZ, left at its default
+// action (the end of the process) unless the code under test ignores it;
+// ignored, the write fails like a full disk, also for the superuser. False
+// when the limit could not be set.
 bool withFileSizeLimit(qint64 bytes, const std::function<void()> &write);
 
 // Accepts up to `limit` bytes, then fails like a full disk.
