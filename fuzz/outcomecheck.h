@@ -9,8 +9,10 @@
 inline QString outcomeProblem(const configreader::ReadOutcome &outcome)
 {
     const configreader::Configuration &c = outcome.configuration;
+    if (outcome.notConfiguration != (!outcome.ok && !outcome.rootElement.isEmpty()))
+        return QStringLiteral("no configuration without its root element");
     if (!outcome.ok) {
-        if (outcome.errorString.isEmpty())
+        if (outcome.errorString.isEmpty() && !outcome.notConfiguration)
             return QStringLiteral("failure without a message");
         if (!c.rooms.isEmpty() || c.intWebKeySeen || c.hasIntWeb || !c.intWeb.isEmpty())
             return QStringLiteral("failure with a configuration");

@@ -4,8 +4,18 @@
 #include "readertables.h"
 
 #include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
 #include <QIODevice>
 #include <QXmlStreamReader>
+
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
+#include <cerrno>
 
 #include <utility>
 
@@ -364,11 +374,18 @@ ReadOutcome readConfiguration(QIODevice &device)
     }
     QXmlStreamReader reader(&device);
     Configuration &configuration = outcome.configuration;
-    // The root element (plist) holds the top array of rooms; its name and
-    // version are not looked at.
+    // The root element, plist, holds the top array of rooms; its version is
+    // not looked at. Any other root is no configuration.
+    bool rootSeen = false;
     while (!reader.atEnd()) {
         if (reader.readNext() != QXmlStreamReader::StartElement)
             continue;
+        if (!std::exchange(rootSeen, true) && reader.qualifiedName() != u"plist") {
+            outcome.notConfiguration = true;
+            outcome.rootElement = reader.qualifiedName().toString();
+            outcome.configuration = Configuration();
+            return outcome;
+        }
         readChildren(reader, u"array", [&] {
             readChildren(reader, u"dict", [&] { readRoomDictionary(reader, configuration); });
         });
@@ -384,6 +401,39 @@ ReadOutcome readConfiguration(QIODevice &device)
     }
     outcome.ok = true;
     return outcome;
+}
+
+OpenResult openRegularFile(QFile &file, QString *error)
+{
+    const auto failed = [error](const QString &reason) {
+        if (error)
+            *error = reason;
+        return OpenResult::Failed;
+    };
+#ifdef Q_OS_UNIX
+    // Opened without waiting (a pipe's open would wait for a writer), then
+    // looked at through the open descriptor, so that what is checked is what
+    // is read.
+    const int fd = ::open(QFile::encodeName(file.fileName()).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return failed(qt_error_string(errno));
+    struct stat status;
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+        ::close(fd);
+        return OpenResult::NotARegularFile;
+    }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return failed(file.errorString());
+    }
+    return OpenResult::Opened;
+#else
+    const QFileInfo info(file.fileName());
+    if (info.exists() && !info.isFile())
+        return OpenResult::NotARegularFile;
+    return file.open(QIODevice::ReadOnly) ? OpenResult::Opened : failed(file.errorString());
+#endif
 }
 
 QString projectNameFromOpenPath(const QString &path)

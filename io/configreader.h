@@ -5,6 +5,7 @@
 #include <QList>
 #include <QString>
 
+class QFile;
 class QIODevice;
 class QXmlStreamReader;
 
@@ -29,7 +30,12 @@ struct Configuration
 struct ReadOutcome
 {
     bool ok = false;             // complete read, no XML error
-    QString errorString;         // the XML reader's message when !ok
+    // A well-formed start whose root element is not "plist": no configuration
+    // at all (a web page picked by mistake, say), not a damaged one. Reading
+    // stops at that element.
+    bool notConfiguration = false;
+    QString rootElement;         // ... and the name of that element
+    QString errorString;         // the XML reader's message when !ok otherwise
     qint64 line = 0, column = 0;
     Configuration configuration; // empty unless ok
 };
@@ -37,6 +43,14 @@ struct ReadOutcome
 // Reads the whole document from the device (opened read-only here when it
 // is not open yet).
 ReadOutcome readConfiguration(QIODevice &device);
+
+enum class OpenResult { Opened, Failed, NotARegularFile };
+
+// Opens the named file read-only, but only a regular file: a named pipe
+// would hold the open until some program wrote into it, and a device or a
+// folder holds no configuration. Anything but a regular file is refused at
+// once, without waiting. On Failed, *error (if given) says why.
+OpenResult openRegularFile(QFile &file, QString *error = nullptr);
 
 // Project name shown after an import: text after the last "/" up to the first ".".
 QString projectNameFromOpenPath(const QString &path);

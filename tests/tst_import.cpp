@@ -5,6 +5,9 @@
 #include "support/testsupport.h"
 #include "ui/morvane.h"
 
+#include <QCheckBox>
+#include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -13,6 +16,15 @@
 #include <QTemporaryDir>
 #include <QTreeWidget>
 #include <QtTest>
+
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using testsupport::FileDialogAnswers;
 using testsupport::makeRoom;
@@ -34,6 +46,11 @@ private slots:
     void damagedFileLeavesProject_data();
     void damagedFileLeavesProject();
     void unreadableFileLeavesProject();
+    void notARegularFileIsRefusedAtOnce_data();
+    void notARegularFileIsRefusedAtOnce();
+    void noConfigurationLeavesProject_data();
+    void noConfigurationLeavesProject();
+    void everyRoomShownOnceInTurn();
 
 private:
     void clickImport() { QTest::mouseClick(testsupport::findWidget<QPushButton>(window, "modifyhouseButton"), Qt::LeftButton); }
@@ -212,6 +229,126 @@ void TestImport::unreadableFileLeavesProject()
     expectProjectUnchanged();
     QCOMPARE(shown.size(), 2);
     QVERIFY(shown.at(1).text.contains(path));
+}
+
+// The open dialog lists anything named *.cfg. Only a regular file is read:
+// a named pipe would hold the open until some program wrote into it, and the
+// window would freeze; a device or a folder holds no configuration.
+void TestImport::notARegularFileIsRefusedAtOnce_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addRow("named pipe") << "pipe";
+    QTest::addRow("folder") << "folder";
+    QTest::addRow("device") << "device";
+}
+
+void TestImport::notARegularFileIsRefusedAtOnce()
+{
+    QFETCH(QString, kind);
+    QString path = dir.filePath(kind + QStringLiteral(".cfg"));
+    if (kind == u"pipe")
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    else if (kind == u"folder")
+        QVERIFY(QDir().mkdir(path));
+    else
+        path = QStringLiteral("/dev/zero");
+
+    // Should the import wait in the pipe's open, a writer comes after three
+    // seconds and lets it go on: the test then fails on the time, never hangs.
+    std::mutex mutex;
+    std::condition_variable done;
+    bool finished = false;
+    std::thread writer([&] {
+        std::unique_lock<std::mutex> lock(mutex);
+        if (done.wait_for(lock, std::chrono::seconds(3), [&] { return finished; }) || kind != u"pipe")
+            return;
+        const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_NONBLOCK);
+        if (fd >= 0)
+            ::close(fd);
+    });
+    QElapsedTimer timer;
+    timer.start();
+    const QList<testsupport::ShownBox> shown = importFile(path);
+    const qint64 elapsed = timer.elapsed();
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        finished = true;
+    }
+    done.notify_one();
+    writer.join();
+
+    QVERIFY2(elapsed < 1000, qPrintable(QStringLiteral("the import took %1 ms").arg(elapsed)));
+    expectProjectUnchanged();
+    QCOMPARE(shown.size(), 2);
+    QCOMPARE(shown.at(1).icon, int(QMessageBox::Warning));
+    QCOMPARE(shown.at(1).text, QStringLiteral("No se ha podido abrir %1.").arg(path));
+    QCOMPARE(shown.at(1).informativeText,
+             QStringLiteral("No es un archivo regular (es una tubería, un dispositivo o una carpeta)."));
+}
+
+// A well-formed document that is no configuration (a web page picked by
+// mistake) would import as an empty house; it is refused and the house stays.
+void TestImport::noConfigurationLeavesProject_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("root");
+    QTest::addRow("web page") << QByteArray("<?xml version=\"1.0\"?>\n<html><head><title>Casa</title></head>"
+                                            "<body><p>Hola</p></body></html>\n")
+                              << "html";
+    QTest::addRow("other document") << QByteArray("<array><dict><key>name</key><string>A</string></dict></array>")
+                                    << "array";
+}
+
+void TestImport::noConfigurationLeavesProject()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, root);
+    const QString path = writeTemp(QStringLiteral("pagina.cfg"), bytes);
+    const QList<testsupport::ShownBox> shown = importFile(path);
+    expectProjectUnchanged();
+    QCOMPARE(shown.size(), 2);
+    QCOMPARE(shown.at(1).icon, int(QMessageBox::Warning));
+    QCOMPARE(shown.at(1).text,
+             QStringLiteral("El archivo %1 no es un archivo de configuración y no se ha importado.").arg(path));
+    QCOMPARE(shown.at(1).informativeText, QStringLiteral("Su elemento raíz es «%1», no «plist».").arg(root));
+}
+
+// The tree is rebuilt as if each room were shown in turn: showing a room
+// rewrites its security flag as the room panel's check box gives it, which
+// depends on the room shown before ("si" after an unticked room becomes
+// "1"; "YES" and "2" after a ticked one stay as read). The last room ends
+// current, selected and shown.
+void TestImport::everyRoomShownOnceInTurn()
+{
+    const QStringList flags = { "si", "0", "", "1", "YES", "2" };
+    QString rooms;
+    for (int r = 0; r < flags.size(); ++r) {
+        rooms += QStringLiteral("<dict><key>deviceList</key><array><dict><key>name</key><string>Luz %1</string>"
+                                "<key>type</key><string>light</string></dict></array>"
+                                "<key>name</key><string>Habitación %1</string>"
+                                "<key>isSecure</key><string>%2</string></dict>")
+                     .arg(r)
+                     .arg(flags.at(r));
+    }
+    const QString path = writeTemp(QStringLiteral("banderas.cfg"),
+                                   QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">"
+                                                  "<array>%1<dict><key>int_web</key><string>w</string></dict></array></plist>\n")
+                                       .arg(rooms)
+                                       .toUtf8());
+    QCOMPARE(importFile(path).size(), 1);
+    testsupport::flushDeferredDeletes();
+
+    QStringList saved;
+    for (const room_type &room : testsupport::savedHouse())
+        saved << room.isSecure;
+    QCOMPARE(saved, QStringList({ "1", "0", "0", "1", "YES", "2" }));
+    QCOMPARE(tree->selectedItems(), QList<QTreeWidgetItem *>{ tree->topLevelItem(flags.size() - 1) });
+    QCOMPARE(tree->currentItem(), tree->topLevelItem(flags.size() - 1));
+    QCOMPARE(currentRoom, int(flags.size()) - 1);
+    QCOMPARE(panelMode, 1);
+    QCOMPARE(testsupport::findWidget<QLineEdit>(window, "rnameEdit")->text(), QStringLiteral("Habitación 5"));
+    QVERIFY(testsupport::findWidget<QCheckBox>(window, "secureCheck")->isChecked());
+    QCOMPARE(testsupport::windowMismatch(window), QString());
 }
 
 QTEST_MAIN(TestImport)

@@ -221,6 +221,8 @@ private slots:
     void rooms();
     void damagedFiles_data();
     void damagedFiles();
+    void otherRootsAreNoConfiguration_data();
+    void otherRootsAreNoConfiguration();
     void everyTruncationFails();
     void unopenableDevice();
     void oddFiles_data();
@@ -739,6 +741,36 @@ void tst_Reader::damagedFiles()
     } else {
         QVERIFY(outcome.line >= 1);
     }
+    QVERIFY(outcome.configuration.rooms.isEmpty());
+    QVERIFY(!outcome.configuration.intWebKeySeen);
+}
+
+// A well-formed document with another root than plist is no configuration:
+// refused at its root element, whatever follows, and told apart from a
+// damaged file.
+void tst_Reader::otherRootsAreNoConfiguration_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("root");
+    const QByteArray declaration = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
+    QTest::addRow("a web page") << declaration + "<!DOCTYPE html>\n<html><body><p>Hola</p></body></html>\n"
+                                << "html";
+    QTest::addRow("rooms without their plist")
+        << declaration + ("<array>" + dictXml("deviceList; " + listXml({ "name=X" }) + "; name=A") + "</array>").toUtf8()
+        << "array";
+    QTest::addRow("a plist of another namespace") << QByteArray("<p:plist xmlns:p=\"urn:otro\"><array/></p:plist>")
+                                                  << "p:plist";
+    QTest::addRow("left open after its root") << declaration + "<html><body>" << "html";
+}
+
+void tst_Reader::otherRootsAreNoConfiguration()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QString, root);
+    const ReadOutcome outcome = readBytes(content);
+    QVERIFY(!outcome.ok);
+    QVERIFY(outcome.notConfiguration);
+    QCOMPARE(outcome.rootElement, root);
     QVERIFY(outcome.configuration.rooms.isEmpty());
     QVERIFY(!outcome.configuration.intWebKeySeen);
 }

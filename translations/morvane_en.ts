@@ -893,6 +893,18 @@ lower blinds/close slats:</translation>
             <source>Habitación </source>
             <translation>Room </translation>
         </message>
+        <message>
+            <source>No es un archivo regular (es una tubería, un dispositivo o una carpeta).</source>
+            <translation>It is not a regular file (it is a pipe, a device or a folder).</translation>
+        </message>
+        <message>
+            <source>El archivo %1 no es un archivo de configuración y no se ha importado.</source>
+            <translation>The file %1 is not a configuration file and was not imported.</translation>
+        </message>
+        <message>
+            <source>Su elemento raíz es «%1», no «plist».</source>
+            <translation>Its root element is “%1”, not “plist”.</translation>
+        </message>
     </context>
     <context>
         <name>QObject</name>

@@ -893,6 +893,18 @@ bajar persianas/cerrar lamas:</translation>
             <source>Habitación </source>
             <translation>Habitación </translation>
         </message>
+        <message>
+            <source>No es un archivo regular (es una tubería, un dispositivo o una carpeta).</source>
+            <translation>No es un archivo regular (es una tubería, un dispositivo o una carpeta).</translation>
+        </message>
+        <message>
+            <source>El archivo %1 no es un archivo de configuración y no se ha importado.</source>
+            <translation>El archivo %1 no es un archivo de configuración y no se ha importado.</translation>
+        </message>
+        <message>
+            <source>Su elemento raíz es «%1», no «plist».</source>
+            <translation>Su elemento raíz es «%1», no «plist».</translation>
+        </message>
     </context>
     <context>
         <name>QObject</name>

@@ -36,14 +36,27 @@ void Morvane::openFile()
 
     QFile file(fileName);
     // Read as bytes: the XML reader decodes and handles line ends itself.
-    if (!file.open(QIODevice::ReadOnly)) {
-        showWarning(tr("No se ha podido abrir %1.").arg(fileName), file.errorString());
+    QString reason;
+    switch (configreader::openRegularFile(file, &reason)) {
+    case configreader::OpenResult::Opened:
+        break;
+    case configreader::OpenResult::NotARegularFile:
+        reason = tr("No es un archivo regular (es una tubería, un dispositivo o una carpeta).");
+        Q_FALLTHROUGH();
+    case configreader::OpenResult::Failed:
+        showWarning(tr("No se ha podido abrir %1.").arg(fileName), reason);
         return;
     }
     // The whole file is read before anything of the current project changes:
-    // a damaged file leaves the project as it was.
+    // a damaged file, or one that is no configuration, leaves the project as
+    // it was.
     const configreader::ReadOutcome outcome = configreader::readConfiguration(file);
     file.close();
+    if (outcome.notConfiguration) {
+        showWarning(tr("El archivo %1 no es un archivo de configuración y no se ha importado.").arg(fileName),
+                    tr("Su elemento raíz es «%1», no «plist».").arg(outcome.rootElement));
+        return;
+    }
     if (!outcome.ok) {
         showWarning(tr("El archivo %1 está dañado y no se ha importado.").arg(fileName),
                     tr("%1 (línea %2, columna %3)")
