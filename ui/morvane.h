@@ -381,8 +381,18 @@ private:
     // Tree and selection (ui/tree.cpp)
     void setMoveButtons(int index, int count);
     void showInformationForNoSingleItem(int selectedCount);
+    // What the selection handler does for one selected room: the room panel
+    // (built when another panel is up) refreshed for it. Shown in passing,
+    // as the tree's rebuild shows every room but the last, only what lasts
+    // is done: the security box, whose state the next room's showing starts
+    // from; the next room redraws the rest.
+    enum class RoomShowing { InFull, InPassing };
+    void showRoom(int roomIndex, RoomShowing showing);
 
     // Room editor and pickers (ui/roomeditor.cpp, ui/pickers.cpp)
+    // The security box from the current room's flag; a flag shown unticked
+    // becomes "0", and the box's handler runs on a change of state.
+    void refreshSecureCheck();
     // The preview button shows the current room's colour as background and
     // its picture as icon; only the seven colour keys reach its style sheet.
     void showRoomPreview();

@@ -159,9 +159,17 @@ void Morvane::refreshRoomEditFields()
     rcolorEdit->setCurrentIndex(
         rcolorEdit->findData(room.color, Qt::UserRole, Qt::MatchExactly | Qt::MatchCaseSensitive));
     pinEdit->setText(room.pin);
+    refreshSecureCheck();
+}
+
+void Morvane::refreshSecureCheck()
+{
+    if (!currentRoomValid() || !secureCheck)
+        return;
     // A change of state runs the check box's handler too, which stores "1"
     // for a room shown checked after an unchecked one.
-    if (room.isSecure == QLatin1String("0") || room.isSecure.isEmpty()) {
+    const QString &flag = house.at(currentRoom).isSecure;
+    if (flag == QLatin1String("0") || flag.isEmpty()) {
         secureCheck->setChecked(false);
         house[currentRoom].isSecure = QStringLiteral("0");
     } else {

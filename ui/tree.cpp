@@ -104,14 +104,33 @@ void Morvane::refreshRoomTree()
 {
     // The counters bound the walk, never past the lists themselves.
     const int rooms = std::min<qsizetype>(numRooms, house.size());
+    if (rooms <= 0)
+        return;
+    const int first = houseTree->topLevelItemCount();
+    QList<QTreeWidgetItem *> items;
+    items.reserve(rooms);
     for (int r = 0; r < rooms; ++r) {
         const room_type &room = house.at(r);
-        auto *roomItem = new QTreeWidgetItem(houseTree, QStringList(room.name));
-        houseTree->setCurrentItem(roomItem);
-        const int devices = std::min<qsizetype>(house.at(r).numDev, house.at(r).devices.size());
+        auto *roomItem = new QTreeWidgetItem(QStringList(room.name));
+        const int devices = std::min<qsizetype>(room.numDev, room.devices.size());
         for (int j = 0; j < devices; ++j)
-            new QTreeWidgetItem(roomItem, QStringList(house.at(r).devices.at(j).name));
+            new QTreeWidgetItem(roomItem, QStringList(room.devices.at(j).name));
+        items << roomItem;
     }
+    {
+        TreeWalk hold(houseTree);
+        houseTree->addTopLevelItems(items);
+    }
+
+    // Each room is shown in turn, as if its item were made current as it
+    // came: the room panel is refreshed for it, which may rewrite its
+    // security flag. Made current one by one, every item would have the
+    // tree lay out and announce all the rows before it: all but the last
+    // room are shown in passing, and the last is made current and shown in
+    // full. (Items that come after rooms of the tree have no room to show.)
+    for (int r = 0; r + 1 < rooms && first + r < house.size(); ++r)
+        showRoom(first + r, RoomShowing::InPassing);
+    showAsCurrent(items.last());
 }
 
 void Morvane::on_expandButton_clicked()
@@ -161,6 +180,34 @@ void Morvane::showInformationForNoSingleItem(int selectedCount)
     panelMode = InformationPanel;
 }
 
+void Morvane::showRoom(int roomIndex, RoomShowing showing)
+{
+    currentRoom = roomIndex;
+    replicateRoomButton->setEnabled(true);
+    currentDevice = -1;
+    copyButton->setEnabled(false);
+    if (panelMode == DeviceEditorPanel || panelMode == InformationPanel) {
+        retireShownPanel();
+        createRoomEditLayout();
+        detailLayout->addWidget(roomEditor);
+    }
+    panelMode = RoomEditorPanel;
+    for (QWidget *w : std::initializer_list<QWidget *>{ rcolorEdit, imageButton, rnameEdit,
+                                                        pinEdit, secureCheck, previewButton }) {
+        if (w)
+            w->setEnabled(true);
+    }
+    if (showing == RoomShowing::InPassing) {
+        // Of the room panel's refresh only the security box lasts: its state
+        // carries over to the next room, and its handler may rewrite the flag.
+        refreshSecureCheck();
+        return;
+    }
+    refreshRoomEditFields();
+    showRoomPreview();
+    setMoveButtons(currentRoom, numRooms);
+}
+
 void Morvane::on_houseTree_itemSelectionChanged()
 {
     onlyDevicesSelected = 0;
@@ -178,24 +225,7 @@ void Morvane::on_houseTree_itemSelectionChanged()
             showInformationForNoSingleItem(0);
             return;
         }
-        currentRoom = roomIndex;
-        replicateRoomButton->setEnabled(true);
-        currentDevice = -1;
-        copyButton->setEnabled(false);
-        if (panelMode == DeviceEditorPanel || panelMode == InformationPanel) {
-            retireShownPanel();
-            createRoomEditLayout();
-            detailLayout->addWidget(roomEditor);
-        }
-        panelMode = RoomEditorPanel;
-        for (QWidget *w : std::initializer_list<QWidget *>{ rcolorEdit, imageButton, rnameEdit,
-                                                            pinEdit, secureCheck, previewButton }) {
-            if (w)
-                w->setEnabled(true);
-        }
-        refreshRoomEditFields();
-        showRoomPreview();
-        setMoveButtons(currentRoom, numRooms);
+        showRoom(roomIndex, RoomShowing::InFull);
         return;
     }
 
