@@ -111,7 +111,7 @@ void TestCommands::newCancelled()
 
     QVERIFY(house == before);
     QCOMPARE(tree->headerItem()->text(0), QStringLiteral("Casa Pérez"));
-    QVERIFY(testsupport::modelAndTreeMismatch(tree).isEmpty());
+    QCOMPARE(testsupport::modelAndTreeMismatch(tree), QString());
     QVERIFY(!nameDialog());
 }
 
@@ -185,7 +185,7 @@ void TestCommands::renameFromHeader()
     QCOMPARE(tree->headerItem()->text(0), QStringLiteral("Casa"));
     QVERIFY(!nameDialog());
     QVERIFY(house == before);
-    QVERIFY(testsupport::modelAndTreeMismatch(tree).isEmpty());
+    QCOMPARE(testsupport::modelAndTreeMismatch(tree), QString());
 }
 
 void TestCommands::deleteAllKeepsInformationPanel()

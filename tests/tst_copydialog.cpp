@@ -200,7 +200,7 @@ void TestCopyDialog::copy()
 
     QVERIFY(liveDialogs().isEmpty());
     QCOMPARE(outline(house), after);
-    QCOMPARE(outline(testsupport::savedHouse()), after);
+    QCOMPARE(outline(testsupport::savedHouse().rooms), after);
     QCOMPARE(selectedPaths(), sources);
     QCOMPARE(currentRoom, room);
     QCOMPARE(currentDevice, device);
@@ -226,7 +226,7 @@ void TestCopyDialog::copyIsAWholeRecordOfItsOwn()
     const dev_type source = house.at(0).devices.at(2);
     QVERIFY(house.at(2).devices.value(0) == source);
     // The file holds every value the source holds.
-    const QList<room_type> saved = testsupport::savedHouse();
+    const QList<room_type> saved = testsupport::savedHouse().rooms;
     QVERIFY(saved.value(2).devices.value(0) == saved.value(0).devices.value(2));
 
     house[0].devices[2].mm[7] = QStringLiteral("cambiado");

@@ -101,7 +101,7 @@ void TestDeviceCommands::addDevice()
     click("adddevButton");
 
     QCOMPARE(outline(house), after);
-    QCOMPARE(outline(testsupport::savedHouse()), after);
+    QCOMPARE(outline(testsupport::savedHouse().rooms), after);
     QTEST(selectedPaths(), "selected");
     QStringList expanded;
     for (int r = 0; r < tree->topLevelItemCount(); ++r) {
@@ -147,7 +147,7 @@ void TestDeviceCommands::newDeviceInEnglish()
     QVERIFY(room.devices.value(0).type != QLatin1String("Luz simple"));
     // The writer knows the translated type: the file says "light".
     QCOMPARE(catalogue::selectPlistDevType(room.devices.value(0).type), QStringLiteral("light"));
-    QCOMPARE(testsupport::savedHouse().value(4).devices.value(0).type, catalogue::typeName(catalogue::Light));
+    QCOMPARE(testsupport::savedHouse().rooms.value(4).devices.value(0).type, catalogue::typeName(catalogue::Light));
 }
 
 void TestDeviceCommands::deleteDevices_data()
@@ -193,7 +193,7 @@ void TestDeviceCommands::deleteDevices()
     click("deldevButton");
 
     QCOMPARE(outline(house), after);
-    QCOMPARE(outline(testsupport::savedHouse()), after);
+    QCOMPARE(outline(testsupport::savedHouse().rooms), after);
     QTEST(selectedPaths(), "selected");
     QTEST(button("replicateRoomButton")->isEnabled(), "duplicate");
     QCOMPARE(testsupport::windowMismatch(window), QString());

@@ -385,12 +385,12 @@ void TestDeviceEditor::rowsOfEveryType()
             continue;
         const QString field = fieldOf(e->objectName());
         const dev_type before = device();
-        QCOMPARE(e->text(), *testsupport::fieldNamed(device(), field));
+        QCOMPARE(e->text(), testsupport::fieldNamed(device(), field));
 
         e->setFocus();
         e->end(false);
         QTest::keyClicks(e, "7");
-        QCOMPARE(*testsupport::fieldNamed(device(), field), e->text());
+        QCOMPARE(testsupport::fieldNamed(device(), field), e->text());
         for (const auto &member : testsupport::namedMembers()) {
             if (member.name != field)
                 QVERIFY2(before.*member.member == device().*member.member,
@@ -605,7 +605,7 @@ void TestDeviceEditor::typedInputs()
     }
     for (QString &mm : d.mm)
         mm.clear();
-    *testsupport::fieldNamed(d, field) = stored;
+    testsupport::fieldNamed(d, field) = stored;
     load({ d });
     select(0);
 
@@ -618,7 +618,7 @@ void TestDeviceEditor::typedInputs()
         e->end(false);
     QTest::keyClicks(e, keys);
     QTEST(e->text(), "shown");
-    QTEST(*testsupport::fieldNamed(device(), field), "value");
+    QTEST(testsupport::fieldNamed(device(), field), "value");
     QTEST(e->styleSheet(), "style");
 }
 
@@ -699,7 +699,7 @@ void TestDeviceEditor::refreshMarking()
     QFETCH(QString, field);
     QFETCH(QString, value);
     dev_type d = distinctDevice(type);
-    *testsupport::fieldNamed(d, field) = value;
+    testsupport::fieldNamed(d, field) = value;
     load({ d });
     select(0);
     QFETCH(QString, edit);
@@ -764,7 +764,7 @@ void TestDeviceEditor::nameEdit()
     QTest::keyClick(name, Qt::Key_Backspace);
     QCOMPARE(device(1).name, QString());
     QCOMPARE(tree->topLevelItem(0)->child(1)->text(0), QString());
-    QVERIFY(testsupport::modelAndTreeMismatch(tree).isEmpty());
+    QCOMPARE(testsupport::modelAndTreeMismatch(tree), QString());
 }
 
 void TestDeviceEditor::familyChange()
@@ -969,7 +969,7 @@ void TestDeviceEditor::wheelOverAClosedComboChangesNothing()
     select(0);
     activate();
     tree->setFocus();
-    const QList<room_type> before = testsupport::savedHouse();
+    const QList<room_type> before = testsupport::savedHouse().rooms;
     QPointer<QScrollArea> panel = testsupport::findWidget<QScrollArea>(window, "deviceEditor");
     QPointer<QComboBox> box = testsupport::findWidget<QComboBox>(window, combo);
     QScrollBar *scroll = panel->verticalScrollBar();
@@ -986,8 +986,8 @@ void TestDeviceEditor::wheelOverAClosedComboChangesNothing()
         QCOMPARE(scroll->value() > 0, turn.scrolledDown);
     }
     QCOMPARE(device().type, typeName(type));
-    QCOMPARE(testsupport::outline(testsupport::savedHouse()), testsupport::outline(before));
-    QVERIFY(testsupport::savedHouse().value(0).devices.value(0) == before.value(0).devices.value(0));
+    QCOMPARE(testsupport::outline(testsupport::savedHouse().rooms), testsupport::outline(before));
+    QVERIFY(testsupport::savedHouse().rooms.value(0).devices.value(0) == before.value(0).devices.value(0));
 }
 
 // What the wheel no longer does, a choice still does: from the opened list,
@@ -997,7 +997,7 @@ void TestDeviceEditor::openedListAndKeyboardStillChoose()
     load({ distinctDevice(TvIrt) });
     select(0);
     activate();
-    const auto savedType = [] { return testsupport::savedHouse().value(0).devices.value(0).type; };
+    const auto savedType = [] { return testsupport::savedHouse().rooms.value(0).devices.value(0).type; };
 
     auto *types = testsupport::findWidget<QComboBox>(window, "dtypeEdit");
     types->showPopup();
@@ -1121,7 +1121,7 @@ void TestDeviceEditor::longTextsShowAndKeepWhole()
     const bool page = field == u"web page";
     dev_type stored = distinctDevice(type);
     if (!room && !page)
-        *testsupport::fieldNamed(stored, field) = text;
+        testsupport::fieldNamed(stored, field) = text;
     load({ stored });
     if (room)
         house[0].name = text;
@@ -1132,7 +1132,7 @@ void TestDeviceEditor::longTextsShowAndKeepWhole()
     else
         select(0);
     const auto kept = [&]() -> QString {
-        return room ? house[0].name : page ? intWeb : *testsupport::fieldNamed(device(), field);
+        return room ? house[0].name : page ? intWeb : testsupport::fieldNamed(device(), field);
     };
 
     QLineEdit *shown = edit(editName);

@@ -339,7 +339,7 @@ void TestImport::everyRoomShownOnceInTurn()
     testsupport::flushDeferredDeletes();
 
     QStringList saved;
-    for (const room_type &room : testsupport::savedHouse())
+    for (const room_type &room : testsupport::savedHouse().rooms)
         saved << room.isSecure;
     QCOMPARE(saved, QStringList({ "1", "0", "0", "1", "YES", "2" }));
     QCOMPARE(tree->selectedItems(), QList<QTreeWidgetItem *>{ tree->topLevelItem(flags.size() - 1) });

@@ -124,7 +124,7 @@ void TestMoves::moves()
     }
 
     QCOMPARE(outline(house), after);
-    QCOMPARE(outline(testsupport::savedHouse()), after);
+    QCOMPARE(outline(testsupport::savedHouse().rooms), after);
     QTEST(testsupport::pathOf(tree->selectedItems().value(0)), "selected");
     QCOMPARE(tree->selectedItems().size(), 1);
     QTEST(button("replicateRoomButton")->isEnabled(), "duplicate");

@@ -2,7 +2,6 @@
 // ways out and what they store.
 #include "model/catalogue.h"
 #include "model/project.h"
-#include "support/savedhouse.h"
 #include "support/testsupport.h"
 #include "ui/morvane.h"
 #include "ui/placement.h"
@@ -326,11 +325,11 @@ void TestPickers::waysOut()
     QVERIFY2(!liveDialog(picker.dialog), "the picker is still open");
     QCOMPARE(liveDialogs(), 0);
     const QString expected = stored.isNull() ? before : stored;
-    const QList<savedhouse::Room> saved = savedhouse::rooms();
+    const QList<testsupport::SavedHouse::Room> saved = testsupport::savedHouse().written;
     QCOMPARE(saved.size(), 2);
     if (icons) {
         QCOMPARE(house.at(0).devices.at(0).icon, expected);
-        QCOMPARE(saved.at(0).devices.at(0).value("image"), expected);
+        QCOMPARE(saved.at(0).devices.value(0).value("image"), expected);
         // The icon row belongs to the device panel; once it has one, it shows the choice.
         if (auto *label = window->findChild<QLabel *>("mmIconLabel"); label && !stored.isNull()) {
             const QImage shown = label->pixmap().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);

@@ -511,7 +511,7 @@ void TestPreview::failingDevice()
     QCOMPARE(textpreview::writeDocument(device, *document, &error), succeeds);
     if (succeeds) {
         QCOMPARE(device.data, previewOf(rooms, "web"));
-        QVERIFY(error.isEmpty());
+        QCOMPARE(error, QString());
     } else {
         QCOMPARE(error, QStringLiteral("No queda espacio en el dispositivo"));
     }

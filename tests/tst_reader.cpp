@@ -1,5 +1,6 @@
 #include "io/configreader.h"
 #include "io/configwriter.h"
+#include "io/readertables.h"
 #include "model/catalogue.h"
 #include "support/samplehouse.h"
 #include "support/formatsupport.h"
@@ -9,6 +10,8 @@
 #include <QTranslator>
 #include <QXmlStreamReader>
 #include <QtTest>
+
+#include <algorithm>
 
 using configreader::Configuration;
 using configreader::ReadOutcome;
@@ -34,8 +37,7 @@ void assign(dev_type &device, const QStringList &entries)
             device.family = catalogue::selectFamilyDevType(device.type);
             continue;
         }
-        if (QString *field = fieldNamed(device, name))
-            *field = value;
+        fieldNamed(device, name) = value;
     }
 }
 
@@ -197,9 +199,137 @@ QString deepNesting(const char *element, int depth)
     return open.repeated(depth) + close.repeated(depth);
 }
 
+// ---------------------------------------------------------------------------
+// The key tables as data: which keys fill which field of a device.
+
+namespace tables = configreader::tables;
+
+QString nameOf(const tables::Field &field)
+{
+    if (!field.member)
+        return QStringLiteral("mm%1").arg(field.mm);
+    for (const NamedMember &m : testsupport::namedMembers()) {
+        if (m.member == field.member)
+            return m.name;
+    }
+    return QStringLiteral("(unnamed field)");
+}
+
+QStringList fieldsOf(const tables::Destination &destination)
+{
+    if (destination.put != tables::Put::Split)
+        return { nameOf(destination.target) };
+    const AddressTriple &t = addressTriples[destination.triple];
+    return { nameOf(tables::field(t.main)), nameOf(tables::field(t.middle)), nameOf(tables::field(t.sub)) };
+}
+
+// The fields that a saved key's routing rows fill for these types, sorted.
+QStringList routedFields(tables::Saved key, catalogue::TypeMask types)
+{
+    QStringList fields;
+    const tables::RowRange &rows = tables::routeRowsOf(key);
+    for (int i = rows.begin; i < rows.end; ++i) {
+        if (tables::routeRows[i].types & types)
+            fields << fieldsOf(tables::routeRows[i].destination);
+    }
+    fields.removeDuplicates();
+    fields.sort();
+    return fields;
+}
+
+// The slots that two or more keys fill on a device of some type, with their
+// keys: the slots named as in dev_type, a triple whose parts have the same
+// keys as one slot; a type-dependent key followed by the types it is routed
+// for. A type-dependent key that fills other fields when it stands before
+// "type" than after it (the passes that "type" runs do not match the rows)
+// is a line of `routingFaults`.
+QMap<QString, QStringList> sharedSlots(QStringList &routingFaults)
+{
+    struct Filler
+    {
+        QString key;
+        catalogue::TypeMask types;
+    };
+    QHash<QString, QList<Filler>> fillers;  // by field, in the order of the key table
+    QMap<QString, QStringList> found;
+    const auto fill = [&](const QString &field, const QString &key, catalogue::TypeMask types) {
+        QList<Filler> &list = fillers[field];
+        if (list.isEmpty() || list.last().key != key)
+            list << Filler{ key, 0 };
+        list.last().types |= types;
+    };
+    for (int k = 0; k < tables::keyRowCount; ++k) {
+        const tables::KeyRow &row = tables::keyRows[k];
+        const QString key = QLatin1String(row.key);
+        if (row.action == tables::Action::Store) {
+            for (const QString &field : fieldsOf(row.destination))
+                fill(field, key, tables::AnyType);
+        }
+        if (row.action != tables::Action::Save)
+            continue;
+        for (int t = 0; t < catalogue::TypeCount; ++t) {
+            const catalogue::TypeMask type = catalogue::bit(catalogue::DevType(t));
+            // After "type" a value is routed at once; before it, by the passes that "type" runs.
+            const QStringList fields = routedFields(row.saved, type);
+            QStringList early;
+            for (int p = 0; p < tables::routingPassCount; ++p) {
+                if (tables::routingPasses[p].key == row.saved)
+                    early << routedFields(row.saved, tables::routingPasses[p].types & type);
+            }
+            early.removeDuplicates();
+            early.sort();
+            if (early != fields)
+                routingFaults << QStringLiteral("%1 on %2 fills [%3] after \"type\", [%4] before it")
+                                     .arg(key, QLatin1String(catalogue::types[t].key),
+                                          fields.join(QLatin1String(", ")), early.join(QLatin1String(", ")));
+            for (const QString &field : fields)
+                fill(field, key, type);
+        }
+    }
+
+    // The keys of a field, or none when no type has two of them.
+    const auto keysOf = [&](const QString &field) {
+        const QList<Filler> list = fillers.value(field);
+        bool shared = false;
+        for (int t = 0; t < catalogue::TypeCount; ++t) {
+            const auto on = [t](const Filler &f) { return f.types & catalogue::bit(catalogue::DevType(t)); };
+            shared = shared || std::count_if(list.cbegin(), list.cend(), on) > 1;
+        }
+        QStringList keys;
+        for (const Filler &f : list) {
+            QStringList types;
+            for (int t = 0; f.types != tables::AnyType && t < catalogue::TypeCount; ++t) {
+                if (f.types & catalogue::bit(catalogue::DevType(t)))
+                    types << QLatin1String(catalogue::types[t].key);
+            }
+            keys << (types.isEmpty() ? f.key : f.key + QStringLiteral(" (%1)").arg(types.join(QLatin1String(", "))));
+        }
+        return shared ? keys : QStringList();
+    };
+    const auto add = [&](const QString &slot, const QStringList &keys) {
+        if (!keys.isEmpty())
+            found.insert(slot, keys);
+    };
+    for (int t = 0; t < TripleCount; ++t) {
+        const QStringList parts = fieldsOf(tables::split(TripleId(t)));
+        const QStringList keys = keysOf(parts.at(0));
+        if (keys == keysOf(parts.at(1)) && keys == keysOf(parts.at(2))) {
+            add(QLatin1String(tripleName(TripleId(t))), keys);
+        } else {
+            for (const QString &part : parts)
+                add(part, keysOf(part));
+        }
+    }
+    for (const QString &field : { QStringLiteral("name"), QStringLiteral("icon") })
+        add(field, keysOf(field));
+    for (int i = 0; i < int(std::size(dev_type().mm)); ++i)
+        add(QStringLiteral("mm%1").arg(i), keysOf(QStringLiteral("mm%1").arg(i)));
+    return found;
+}
+
 } // namespace
 
-class tst_Reader : public QObject
+class TestReader : public QObject
 {
     Q_OBJECT
 
@@ -210,6 +340,7 @@ private slots:
     void addressSplitAndFlag();
     void routing_data();
     void routing();
+    void slotsSharedByKeys();
     void typeResolution_data();
     void typeResolution();
     void completion_data();
@@ -240,7 +371,7 @@ private slots:
 
 // Each key of a device dictionary lands in its field, whatever the type,
 // and in no other field.
-void tst_Reader::keyTable_data()
+void TestReader::keyTable_data()
 {
     QTest::addColumn<QString>("layout");
     QTest::addColumn<QStringList>("expected");
@@ -300,12 +431,12 @@ static void compareOneDevice()
     QCOMPARE(describe(readOne(layout)), describe(expectedDevice(expected)));
 }
 
-void tst_Reader::keyTable()
+void TestReader::keyTable()
 {
     compareOneDevice();
 }
 
-void tst_Reader::addressSplitAndFlag_data()
+void TestReader::addressSplitAndFlag_data()
 {
     QTest::addColumn<QString>("layout");
     QTest::addColumn<QStringList>("expected");
@@ -322,14 +453,14 @@ void tst_Reader::addressSplitAndFlag_data()
     QTest::addRow("empty flag") << "range_extended=" << QStringList{ "d8bitMSB=0" };
 }
 
-void tst_Reader::addressSplitAndFlag()
+void TestReader::addressSplitAndFlag()
 {
     compareOneDevice();
 }
 
 // A type-dependent key lands where its type says, whether it stands before
 // or after "type" in the dictionary.
-void tst_Reader::routing_data()
+void TestReader::routing_data()
 {
     QTest::addColumn<QString>("typeSpec");
     QTest::addColumn<QString>("pair");
@@ -389,7 +520,7 @@ void tst_Reader::routing_data()
     }
 }
 
-void tst_Reader::routing()
+void TestReader::routing()
 {
     QFETCH(QString, typeSpec);
     QFETCH(QString, pair);
@@ -406,7 +537,92 @@ void tst_Reader::routing()
     QCOMPARE(describe(readOne(pair + "; " + typeSpec)), describe(expected));
 }
 
-void tst_Reader::typeResolution_data()
+// The slots of a device that more than one key fills, from the key tables.
+// Of two such keys in one dictionary the value stored last wins: the later
+// key's, but a type-dependent key read before "type" is stored only when
+// "type" comes. A key with types in brackets fills the slot on those types
+// only.
+void TestReader::slotsSharedByKeys()
+{
+    QMap<QString, QStringList> expected = {
+        { "d1bit", { "switch", "mode_dir", "r_position", "open_dir", "generic_adr", "confort_dir", "open_door",
+                     "stop (blind, reg_blind)", "status_celsius (cont_celsius, visu_celsius)",
+                     "act_celsius (cont_celsius_jung)", "status_light (visu_light)", "status_wind", "status_rain",
+                     "status_twilight", "general_off", "general_sim", "scene_dir", "status_alarm" } },
+        // The sent value and the scene number take the main part alone.
+        { "dres1bitMSB", { "status_celsius (cont_celsius_jung)", "act_celsius (cont_celsius)",
+                           "status_light (light)", "position (dimmer)", "block_dir (clima_control)", "direction",
+                           "status_switch", "standby_dir", "general_val", "scene_num", "g_position", "close_dir" } },
+        { "dres1bit1", { "status_celsius (cont_celsius_jung)", "act_celsius (cont_celsius)", "status_light (light)",
+                         "position (dimmer)", "block_dir (clima_control)", "direction", "status_switch",
+                         "standby_dir", "g_position", "close_dir" } },
+        { "dres1bitLSB", { "status_celsius (cont_celsius_jung)", "act_celsius (cont_celsius)",
+                           "status_light (light)", "position (dimmer)", "block_dir (clima_control)", "direction",
+                           "status_switch", "standby_dir", "g_position", "close_dir" } },
+        // So does the range flag.
+        { "d8bitMSB", { "range_extended", "status_dimmer", "setpoint_celsius", "status_dir (clima_control)",
+                        "status_blind", "b_position", "night_dir" } },
+        { "d8bit1", { "status_dimmer", "setpoint_celsius", "status_dir (clima_control)", "status_blind",
+                      "b_position", "night_dir" } },
+        { "d8bitLSB", { "status_dimmer", "setpoint_celsius", "status_dir (clima_control)", "status_blind",
+                        "b_position", "night_dir" } },
+        { "dres8bit", { "position (reg_blind)", "r_status", "extremes_dir" } },
+        // The generic control's values and texts and the network settings share the last triples.
+        { "camp5MSB", { "block_dir (clima_control_onebit)", "g_status", "second_value" } },
+        { "camp51", { "block_dir (clima_control_onebit)", "g_status", "first_text" } },
+        { "camp5LSB", { "block_dir (clima_control_onebit)", "g_status", "first_value" } },
+        { "camp6MSB", { "status_dir (clima_control_onebit)", "b_status", "third_text" } },
+        { "camp61", { "status_dir (clima_control_onebit)", "b_status", "third_value" } },
+        { "camp6LSB", { "status_dir (clima_control_onebit)", "b_status", "second_text" } },
+        { "camp7MSB", { "left_image", "fifth_value" } },
+        { "camp71", { "left_image", "fourth_text", "destinationIP (tkm, mobotix-knx, axis-knx, mobotix, axis)" } },
+        { "camp7LSB", { "left_image", "fourth_value" } },
+        { "camp8MSB", { "right_image", "destinationPORT (tkm)", "externalPORT" } },
+        { "camp81", { "right_image", "username" } },
+        { "camp8LSB", { "right_image", "fifth_text", "password" } },
+    };
+    // The television's digit keys land in the multimedia device's slots too.
+    const char *const multimedia[][3] = {
+        { "mm8", "one", "channelUP" }, { "mm9", "two", "channelDW" }, { "mm10", "three", "mute" },
+        { "mm11", "four", "volumeUP" }, { "mm12", "five", "volumeDW" }, { "mm13", "six", "ok" },
+        { "mm14", "seven", "up" }, { "mm15", "eight", "down" }, { "mm16", "nine", "left" },
+        { "mm17", "zero", "right" }, { "mm23", "guide", "stop" }, { "mm24", "return", "backward" },
+        { "mm25", "info", "forward" },
+    };
+    for (const auto &m : multimedia)
+        expected.insert(m[0], { m[1], QLatin1String(m[2]) + QLatin1String(" (multimediaIRT, multimediaGC)") });
+    QStringList differences;
+    const QMap<QString, QStringList> actual = sharedSlots(differences);
+    const auto notIn = [](const QStringList &keys, const QStringList &other) {
+        QStringList rest;
+        for (const QString &key : keys) {
+            if (!other.contains(key))
+                rest << key;
+        }
+        return rest.join(QLatin1String("; "));
+    };
+    QStringList all = expected.keys() + actual.keys();
+    all.removeDuplicates();
+    for (const QString &slot : std::as_const(all)) {
+        const QStringList was = expected.value(slot), is = actual.value(slot);
+        const QString added = notIn(is, was), gone = notIn(was, is);
+        if (was.isEmpty()) {
+            differences << QStringLiteral("%1 is now filled by more than one key: %2").arg(slot, added);
+        } else if (is.isEmpty()) {
+            differences << QStringLiteral("%1 is no longer filled by more than one key (was: %2)").arg(slot, gone);
+        } else {
+            if (!added.isEmpty())
+                differences << QStringLiteral("%1 is now also filled by: %2").arg(slot, added);
+            if (!gone.isEmpty())
+                differences << QStringLiteral("%1 is no longer filled by: %2").arg(slot, gone);
+        }
+    }
+    // QVERIFY2 would cut a long list short.
+    if (!differences.isEmpty())
+        QFAIL(qPrintable(differences.join(QLatin1Char('\n'))));
+}
+
+void TestReader::typeResolution_data()
 {
     QTest::addColumn<QString>("layout");
     QTest::addColumn<QString>("typeKey");  // empty: no type
@@ -453,7 +669,7 @@ void tst_Reader::typeResolution_data()
     row("type=", "");
 }
 
-void tst_Reader::typeResolution()
+void TestReader::typeResolution()
 {
     QFETCH(QString, layout);
     QFETCH(QString, typeKey);
@@ -466,7 +682,7 @@ void tst_Reader::typeResolution()
 
 // The writer's placeholders read back as empty fields, only where the
 // writer puts them.
-void tst_Reader::completion_data()
+void TestReader::completion_data()
 {
     QTest::addColumn<QString>("layout");
     QTest::addColumn<QStringList>("expected");
@@ -511,14 +727,14 @@ void tst_Reader::completion_data()
     row("scene number 0 stays", "type=knx_scene; scene_num=0", { "kind=knx_scene", "dres1bitMSB=0" });
 }
 
-void tst_Reader::completion()
+void TestReader::completion()
 {
     compareOneDevice();
 }
 
 // Each device dictionary is one device built from its own pairs; nothing
 // odd in one pair costs a neighbouring pair or device.
-void tst_Reader::deviceDictionaries_data()
+void TestReader::deviceDictionaries_data()
 {
     QTest::addColumn<QString>("list");
     QTest::addColumn<QList<QStringList>>("expected");
@@ -589,7 +805,7 @@ void tst_Reader::deviceDictionaries_data()
         << QList<QStringList>{ { "name=A" }, {} };
 }
 
-void tst_Reader::deviceDictionaries()
+void TestReader::deviceDictionaries()
 {
     QFETCH(QString, list);
     QFETCH(QList<QStringList>, expected);
@@ -598,7 +814,7 @@ void tst_Reader::deviceDictionaries()
 
 // A list cut short gives the devices completed before the cut and leaves
 // the reader in its error state.
-void tst_Reader::deviceListEndsAtError()
+void TestReader::deviceListEndsAtError()
 {
     const QByteArray xml = "<array><dict><key>name</key><string>A</string></dict>"
                            "<dict><key>name</key><string>B</string>";
@@ -614,7 +830,7 @@ void tst_Reader::deviceListEndsAtError()
 
 // Each room dictionary starts empty and is committed at its own end; the
 // dictionary holding "int_web" is the trailer.
-void tst_Reader::rooms_data()
+void TestReader::rooms_data()
 {
     QTest::addColumn<QByteArray>("document");
     QTest::addColumn<QStringList>("rooms");
@@ -670,7 +886,7 @@ void tst_Reader::rooms_data()
         << QByteArray("<plist>" + dictXml("name=A; int_web=w").toUtf8() + "<array/></plist>") << QStringList{} << "none";
 }
 
-void tst_Reader::rooms()
+void TestReader::rooms()
 {
     QFETCH(QByteArray, document);
     QFETCH(QStringList, rooms);
@@ -694,7 +910,7 @@ void tst_Reader::rooms()
 
 // A damaged file fails as a whole, with the XML reader's message and where
 // it stopped.
-void tst_Reader::damagedFiles_data()
+void TestReader::damagedFiles_data()
 {
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<QString>("message");
@@ -725,7 +941,7 @@ void tst_Reader::damagedFiles_data()
                                               << "Expected character data." << 2 << 45;
 }
 
-void tst_Reader::damagedFiles()
+void TestReader::damagedFiles()
 {
     QFETCH(QByteArray, content);
     QFETCH(QString, message);
@@ -748,7 +964,7 @@ void tst_Reader::damagedFiles()
 // A well-formed document with another root than plist is no configuration:
 // refused at its root element, whatever follows, and told apart from a
 // damaged file.
-void tst_Reader::otherRootsAreNoConfiguration_data()
+void TestReader::otherRootsAreNoConfiguration_data()
 {
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<QString>("root");
@@ -763,7 +979,7 @@ void tst_Reader::otherRootsAreNoConfiguration_data()
     QTest::addRow("left open after its root") << declaration + "<html><body>" << "html";
 }
 
-void tst_Reader::otherRootsAreNoConfiguration()
+void TestReader::otherRootsAreNoConfiguration()
 {
     QFETCH(QByteArray, content);
     QFETCH(QString, root);
@@ -776,7 +992,7 @@ void tst_Reader::otherRootsAreNoConfiguration()
 }
 
 // However the file is cut before its root's end tag, the read fails.
-void tst_Reader::everyTruncationFails()
+void TestReader::everyTruncationFails()
 {
     const QByteArray base = fixture(QStringLiteral("reader-base.cfg"));
     const qsizetype end = base.lastIndexOf("</plist>") + qsizetype(strlen("</plist>"));
@@ -788,7 +1004,7 @@ void tst_Reader::everyTruncationFails()
     QVERIFY(readBytes(base.left(end)).ok);
 }
 
-void tst_Reader::unopenableDevice()
+void TestReader::unopenableDevice()
 {
     QFile missing(QStringLiteral(MORVANE_TEST_DATA "/no-such-file.cfg"));
     const ReadOutcome outcome = configreader::readConfiguration(missing);
@@ -798,7 +1014,7 @@ void tst_Reader::unopenableDevice()
 
 // Well-formed odd files: each is the base house with odd parts added, and
 // reads exactly as the base.
-void tst_Reader::oddFiles_data()
+void TestReader::oddFiles_data()
 {
     QTest::addColumn<QByteArray>("content");
 
@@ -824,7 +1040,7 @@ void tst_Reader::oddFiles_data()
                                                              deepNesting("dict", depth));
 }
 
-void tst_Reader::oddFiles()
+void TestReader::oddFiles()
 {
     QFETCH(QByteArray, content);
     const ReadOutcome expected = readBytes(fixture(QStringLiteral("reader-base.cfg")));
@@ -835,7 +1051,7 @@ void tst_Reader::oddFiles()
 }
 
 // An external entity is neither fetched nor expanded.
-void tst_Reader::externalEntityIsNotFetched()
+void TestReader::externalEntityIsNotFetched()
 {
     const ReadOutcome outcome = readBytes(fixture(QStringLiteral("reader-external-entity.cfg")));
     QVERIFY(outcome.ok);
@@ -844,7 +1060,7 @@ void tst_Reader::externalEntityIsNotFetched()
     QCOMPARE(outcome.configuration.rooms[0].devices[0].d1bitMSB, QStringLiteral("1"));
 }
 
-void tst_Reader::largeValue()
+void TestReader::largeValue()
 {
     const QByteArray base = fixture(QStringLiteral("reader-base.cfg"));
     const QString big = QStringLiteral("Luz ") + QString(50 * 1024 * 1024, QLatin1Char('x')) + QStringLiteral(" & fin");
@@ -862,7 +1078,7 @@ void tst_Reader::largeValue()
 
 // Types are compared by their translated names, so an English interface
 // reads the same file into the same fields.
-void tst_Reader::englishInterface()
+void TestReader::englishInterface()
 {
     QTranslator *english = testsupport::installEnglish();
     QVERIFY(english);
@@ -895,7 +1111,7 @@ static QByteArray written(const QList<room_type> &rooms, const QString &intWeb)
 }
 
 // What the writer saves comes back field for field, for every type.
-void tst_Reader::writtenHouseReadsBack()
+void TestReader::writtenHouseReadsBack()
 {
     const QList<room_type> house = sampleHouse(3, 2 * catalogue::TypeCount);
     const ReadOutcome outcome = readBytes(written(house, QStringLiteral("www.ejemplo.es")));
@@ -910,7 +1126,7 @@ void tst_Reader::writtenHouseReadsBack()
 // Fields left empty come back empty, but for the values the writer puts in
 // as real ones (door-phone address and port, colour presets, scene number,
 // range flag, security flag, integrator page).
-void tst_Reader::emptyFieldsReadBackEmpty()
+void TestReader::emptyFieldsReadBackEmpty()
 {
     room_type room;
     for (int t = 0; t < catalogue::TypeCount; ++t)
@@ -933,14 +1149,14 @@ void tst_Reader::emptyFieldsReadBackEmpty()
 }
 
 // Reading a saved file and saving it again gives the same bytes.
-void tst_Reader::goldenFilesRewriteUnchanged_data()
+void TestReader::goldenFilesRewriteUnchanged_data()
 {
     QTest::addColumn<QString>("file");
     for (const char *file : { "writer-empty-house.cfg", "writer-all-types.cfg", "writer-all-types-empty.cfg" })
         QTest::addRow("%s", file) << QString::fromLatin1(file);
 }
 
-void tst_Reader::goldenFilesRewriteUnchanged()
+void TestReader::goldenFilesRewriteUnchanged()
 {
     QFETCH(QString, file);
     const QByteArray golden = fixture(file);
@@ -951,7 +1167,7 @@ void tst_Reader::goldenFilesRewriteUnchanged()
     QCOMPARE(QString::fromUtf8(written(c.rooms, c.intWeb)), QString::fromUtf8(golden));
 }
 
-void tst_Reader::projectName_data()
+void TestReader::projectName_data()
 {
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("name");
@@ -964,12 +1180,12 @@ void tst_Reader::projectName_data()
     QTest::addRow("no folder") << "casa.cfg" << "casa";
 }
 
-void tst_Reader::projectName()
+void TestReader::projectName()
 {
     QFETCH(QString, path);
     QFETCH(QString, name);
     QCOMPARE(configreader::projectNameFromOpenPath(path), name);
 }
 
-QTEST_GUILESS_MAIN(tst_Reader)
+QTEST_GUILESS_MAIN(TestReader)
 #include "tst_reader.moc"

@@ -165,7 +165,7 @@ void TestRoomCommands::deleteRooms()
     click("delroomButton");
 
     QCOMPARE(outline(house), left);
-    QCOMPARE(outline(testsupport::savedHouse()), left);
+    QCOMPARE(outline(testsupport::savedHouse().rooms), left);
     QTEST(testsupport::pathOf(tree->currentItem()), "current");
     QCOMPARE(selectedPaths(), QStringList{ testsupport::pathOf(tree->currentItem()) });
     QTEST(button("replicateRoomButton")->isEnabled(), "duplicate");
@@ -201,7 +201,7 @@ void TestRoomCommands::deleteLastRooms()
     QCOMPARE(testsupport::findWidget<QLabel>(window, "deviceCountLabel")->text(), QStringLiteral("0 dispositivos"));
     QCOMPARE(hint(), QStringLiteral("Pulse el botón Añadir para agregar habitacions y dispositivos"));
     QVERIFY(!button("copyButton")->isEnabled());
-    QCOMPARE(outline(testsupport::savedHouse()), QStringList());
+    QCOMPARE(outline(testsupport::savedHouse().rooms), QStringList());
 }
 
 void TestRoomCommands::deleteWithNothingSelected()
@@ -242,7 +242,7 @@ void TestRoomCommands::duplicate()
     click("replicateRoomButton");
 
     QCOMPARE(outline(house), fixture + QStringList{ copied });
-    QCOMPARE(outline(testsupport::savedHouse()), fixture + QStringList{ copied });
+    QCOMPARE(outline(testsupport::savedHouse().rooms), fixture + QStringList{ copied });
     QCOMPARE(numRooms, 5);
     QCOMPARE(roomNameCounter, 4);
     QVERIFY(house.last() == house.at(source));

@@ -1,7 +1,6 @@
 // The room editor: its panel, the refresh from the room, the field handlers,
 // the preview and what a room read from a file may hold.
 #include "model/project.h"
-#include "support/savedhouse.h"
 #include "support/testsupport.h"
 #include "ui/morvane.h"
 
@@ -19,6 +18,7 @@
 
 using testsupport::findWidget;
 using testsupport::makeRoom;
+using testsupport::savedHouse;
 
 namespace {
 
@@ -309,7 +309,7 @@ void TestRoomEditor::colourByKey()
         tree->clearSelection();
     }
     // Showing the room stores nothing.
-    QCOMPARE(savedhouse::roomValue(1, "color"), key);
+    QCOMPARE(savedHouse().roomValue(1, "color"), key);
 }
 
 void TestRoomEditor::securityFlagOnRefresh_data()
@@ -349,7 +349,7 @@ void TestRoomEditor::securityFlagOnRefresh()
     selectRoom(1);
     QCOMPARE(secureCheck()->isChecked(), checked);
     QCOMPARE(house.at(1).isSecure, stored);
-    QCOMPARE(savedhouse::roomValue(1, "isSecure"), stored);
+    QCOMPARE(savedHouse().roomValue(1, "isSecure"), stored);
 }
 
 void TestRoomEditor::nameFollowsEveryKeystroke()
@@ -367,13 +367,13 @@ void TestRoomEditor::nameFollowsEveryKeystroke()
         QCOMPARE(item->text(0), expected);
     }
     // No trimming: the trailing blank stays.
-    QCOMPARE(savedhouse::roomValue(1, "name"), QStringLiteral("Cocina 2b "));
+    QCOMPARE(savedHouse().roomValue(1, "name"), QStringLiteral("Cocina 2b "));
 
     edit->selectAll();
     QTest::keyClick(edit, Qt::Key_Backspace);
     QVERIFY(house.at(1).name.isEmpty());
     QVERIFY(item->text(0).isEmpty());
-    QVERIFY(testsupport::modelAndTreeMismatch(tree).isEmpty());
+    QCOMPARE(testsupport::modelAndTreeMismatch(tree), QString());
     // The other rooms keep their names.
     QCOMPARE(item->treeWidget()->topLevelItem(0)->text(0), QStringLiteral("Salón"));
 }
@@ -404,7 +404,7 @@ void TestRoomEditor::colourChoice()
     // As a choice from the open list.
     emit combo->textActivated(label);
     QCOMPARE(house.at(0).color, key);
-    QCOMPARE(savedhouse::roomValue(0, "color"), key);
+    QCOMPARE(savedHouse().roomValue(0, "color"), key);
     QCOMPARE(previewButton()->styleSheet(), backgroundOf(key));
     // The picture stays.
     QCOMPARE(iconImage(previewButton()->icon()), roomPicture("Living Room"));
@@ -417,10 +417,10 @@ void TestRoomEditor::colourByKeyboard()
     combo->setFocus();
     QTest::keyClick(combo, Qt::Key_Down);
     QCOMPARE(combo->currentText(), QStringLiteral("Rosa"));
-    QCOMPARE(savedhouse::roomValue(1, "color"), QStringLiteral("Pink"));
+    QCOMPARE(savedHouse().roomValue(1, "color"), QStringLiteral("Pink"));
     QCOMPARE(previewButton()->styleSheet(), backgroundOf("Pink"));
     // Only the shown room changes.
-    QCOMPARE(savedhouse::roomValue(0, "color"), QStringLiteral("Red"));
+    QCOMPARE(savedHouse().roomValue(0, "color"), QStringLiteral("Red"));
 }
 
 void TestRoomEditor::colourKeysUnderEnglish()
@@ -444,7 +444,7 @@ void TestRoomEditor::colourKeysUnderEnglish()
     // The label is found among the translated texts; the file keeps the key.
     combo->setCurrentIndex(6);
     emit combo->textActivated(grey);
-    QCOMPARE(savedhouse::roomValue(0, "color"), QStringLiteral("Gray"));
+    QCOMPARE(savedHouse().roomValue(0, "color"), QStringLiteral("Gray"));
     QCOMPARE(previewButton()->styleSheet(), backgroundOf("Gray"));
 }
 
@@ -491,7 +491,7 @@ void TestRoomEditor::pinRule()
     QCOMPARE(house.at(0).pin, pin);
     QCOMPARE(edit->text(), pin);
     // An empty PIN is saved as the file's "no PIN" value.
-    QCOMPARE(savedhouse::roomValue(0, "pin"), pin.isEmpty() ? QStringLiteral("7391") : pin);
+    QCOMPARE(savedHouse().roomValue(0, "pin"), pin.isEmpty() ? QStringLiteral("7391") : pin);
 }
 
 void TestRoomEditor::pinTyped()
@@ -514,11 +514,11 @@ void TestRoomEditor::securityToggle()
     QCheckBox *check = secureCheck();
     QTest::mouseClick(check, Qt::LeftButton);
     QVERIFY(check->isChecked());
-    QCOMPARE(savedhouse::roomValue(0, "isSecure"), QStringLiteral("1"));
+    QCOMPARE(savedHouse().roomValue(0, "isSecure"), QStringLiteral("1"));
     QTest::mouseClick(check, Qt::LeftButton);
     QVERIFY(!check->isChecked());
-    QCOMPARE(savedhouse::roomValue(0, "isSecure"), QStringLiteral("0"));
-    QCOMPARE(savedhouse::roomValue(1, "isSecure"), QStringLiteral("1"));
+    QCOMPARE(savedHouse().roomValue(0, "isSecure"), QStringLiteral("0"));
+    QCOMPARE(savedHouse().roomValue(1, "isSecure"), QStringLiteral("1"));
 }
 
 void TestRoomEditor::previewRule_data()
@@ -609,7 +609,7 @@ void TestRoomEditor::craftedColourKey()
     }
     // Nothing else changes: the key stays for the file, the other fields show.
     QVERIFY(house == before);
-    QCOMPARE(savedhouse::roomValue(1, "color"), key);
+    QCOMPARE(savedHouse().roomValue(1, "color"), key);
     QCOMPARE(nameEdit()->text(), QStringLiteral("Trastero"));
     QCOMPARE(pinEdit()->text(), QStringLiteral("12"));
     QVERIFY(secureCheck()->isChecked());
@@ -617,7 +617,7 @@ void TestRoomEditor::craftedColourKey()
 
     // Picking a colour replaces it.
     emit colourCombo()->textActivated(QStringLiteral("Verde"));
-    QCOMPARE(savedhouse::roomValue(1, "color"), QStringLiteral("Green"));
+    QCOMPARE(savedHouse().roomValue(1, "color"), QStringLiteral("Green"));
     QCOMPARE(previewButton()->styleSheet(), backgroundOf("Green"));
 }
 
@@ -643,7 +643,7 @@ void TestRoomEditor::staleCurrentRoom()
     QVERIFY(testsupport::callSlot(window, "refreshRoomEditFields"));
     QVERIFY(house == before);
     currentRoom = 1;
-    QVERIFY(testsupport::modelAndTreeMismatch(tree).isEmpty());
+    QCOMPARE(testsupport::modelAndTreeMismatch(tree), QString());
     // The panel still shows the room it showed.
     QCOMPARE(nameEdit()->text(), QStringLiteral("Cocina"));
     QCOMPARE(pinEdit()->text(), QStringLiteral("0042"));

@@ -24,6 +24,9 @@ private slots:
     void missingSlotIsAFailure();
     void unmatchedAnswerIsAFailure();
     void unusedAnswerIsAFailure();
+    void unknownFieldIsAFailureNotACrash();
+    void missingSavedValueIsAFailure_data();
+    void missingSavedValueIsAFailure();
     void foundThingsPass();
 
 private:
@@ -60,6 +63,37 @@ void TestSupport::unusedAnswerIsAFailure()
 {
     QEXPECT_FAIL("", "the answer is never asked for", Continue);
     testsupport::MessageBoxAnswers answers({ QStringLiteral("Nuevo") });
+}
+
+void TestSupport::unknownFieldIsAFailureNotACrash()
+{
+    dev_type device;
+    QEXPECT_FAIL("", "mm44 is the last slot", Continue);
+    // What a test writes into an unknown field goes nowhere.
+    testsupport::fieldNamed(device, QStringLiteral("mm45")) = QStringLiteral("x");
+    QVERIFY(device == dev_type());
+}
+
+void TestSupport::missingSavedValueIsAFailure_data()
+{
+    QTest::addColumn<int>("room");
+    QTest::addColumn<QString>("key");
+    QTest::addRow("room past the last") << 1 << "name";
+    QTest::addRow("negative room") << -1 << "name";
+    // Read as a null string, it would pass for an empty value.
+    QTest::addRow("key never saved") << 0 << "colour";
+}
+
+void TestSupport::missingSavedValueIsAFailure()
+{
+    QFETCH(int, room);
+    QFETCH(QString, key);
+    house = { testsupport::makeRoom(QStringLiteral("Salón")) };
+    numRooms = 1;
+    const testsupport::SavedHouse saved = testsupport::savedHouse();
+    QCOMPARE(saved.roomValue(0, QStringLiteral("name")), QStringLiteral("Salón"));
+    QEXPECT_FAIL("", "no such value", Continue);
+    QVERIFY(saved.roomValue(room, key).isNull());
 }
 
 void TestSupport::foundThingsPass()

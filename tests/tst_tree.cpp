@@ -138,7 +138,7 @@ void TestTree::selectionHandler()
     QCOMPARE(panels.size(), 1);
     QCOMPARE(panels.first()->objectName(), panel);
     QCOMPARE(panelMode, panel == "deviceEditor" ? 0 : panel == "roomEditor" ? 1 : 2);
-    QVERIFY(testsupport::modelAndTreeMismatch(tree).isEmpty());
+    QCOMPARE(testsupport::modelAndTreeMismatch(tree), QString());
 }
 
 void TestTree::panelSwaps()
@@ -211,7 +211,7 @@ void TestTree::rebuildFromModel()
     window = testsupport::newWindow();
     tree = testsupport::findWidget<QTreeWidget>(window, "houseTree");
     testsupport::loadHouse(window, { makeRoom("Salón", { "Techo", "Lámpara" }), makeRoom("Garaje") });
-    QVERIFY(testsupport::modelAndTreeMismatch(tree).isEmpty());
+    QCOMPARE(testsupport::modelAndTreeMismatch(tree), QString());
     QCOMPARE(tree->selectedItems(), QList<QTreeWidgetItem *>{ tree->topLevelItem(1) });
     QCOMPARE(currentRoom, 1);
     QCOMPARE(panelMode, 1);

@@ -144,14 +144,6 @@ QHash<QString, QString dev_type::*> &plainFields()
     return fields;
 }
 
-QString &fieldOf(dev_type &d, const QString &name)
-{
-    // An unknown name is a recorded failure; its value goes nowhere.
-    static QString nowhere;
-    QString *field = testsupport::fieldNamed(d, name);
-    return field ? *field : (nowhere = QString());
-}
-
 int tripleByName(const QString &name)
 {
     for (int t = 0; t < TripleCount; ++t) {
@@ -175,7 +167,7 @@ QString expectedValue(const QString &source, dev_type d)
         const AddressTriple &t = addressTriples[triple];
         return d.*t.main + u'/' + d.*t.middle + u'/' + d.*t.sub;
     }
-    return fieldOf(d, source);
+    return testsupport::fieldNamed(d, source);
 }
 
 QStringList multimediaSources(const char *module, bool television)
@@ -467,7 +459,7 @@ void TestWriter::genericOneByte()
     QFETCH(QString, expected);
 
     dev_type d = sampleDevice(GenOneByte, 5);
-    fieldOf(d, field) = value;
+    testsupport::fieldNamed(d, field) = value;
     const Pairs pairs = typePairsOf(d);
     QCOMPARE(valueOf(pairs, key), expected);
     // The other values keep what they hold.
@@ -600,12 +592,12 @@ void TestWriter::normaliseDevice()
     dev_type d;
     d.type = type >= 0 ? typeName(DevType(type)) : typeText;
     for (const QString &t : typed)
-        fieldOf(d, t.section(u'=', 0, 0)) = t.section(u'=', 1);
+        testsupport::fieldNamed(d, t.section(u'=', 0, 0)) = t.section(u'=', 1);
     configwriter::normaliseDevice(d);
     for (const QString &e : expected) {
         const QString field = e.section(u'=', 0, 0);
-        QVERIFY2(fieldOf(d, field) == e.section(u'=', 1),
-                 qPrintable(QStringLiteral("%1 is \"%2\"").arg(field, fieldOf(d, field))));
+        QVERIFY2(testsupport::fieldNamed(d, field) == e.section(u'=', 1),
+                 qPrintable(QStringLiteral("%1 is \"%2\"").arg(field, testsupport::fieldNamed(d, field))));
     }
 }
 
@@ -832,7 +824,7 @@ void TestWriter::failingDevice()
              succeeds);
     if (succeeds) {
         QCOMPARE(device.data, writeHouse(allTypesHouse()));
-        QVERIFY(error.isEmpty());
+        QCOMPARE(error, QString());
     } else {
         QCOMPARE(error, QStringLiteral("No queda espacio en el dispositivo"));
     }

@@ -1,14 +1,19 @@
 #include "formatsupport.h"
 
+#include "io/configreader.h"
+#include "io/configwriter.h"
 #include "model/devicefields.h"
+#include "model/project.h"
 #include "model/settings.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
 #include <QEvent>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTranslator>
+#include <QXmlStreamReader>
 #include <QtTest>
 
 #include <csignal>
@@ -123,20 +128,114 @@ const QList<NamedMember> &namedMembers()
     return members;
 }
 
-QString *fieldNamed(dev_type &device, const QString &name)
+QString &fieldNamed(dev_type &device, const QString &name, const char *file, int line)
 {
     if (name.startsWith(QLatin1String("mm"))) {
         bool ok = false;
         const int slot = name.mid(2).toInt(&ok);
         if (ok && slot >= 0 && slot < int(std::size(device.mm)))
-            return &device.mm[slot];
+            return device.mm[slot];
     }
     for (const NamedMember &m : namedMembers()) {
         if (m.name == name)
-            return &(device.*m.member);
+            return device.*m.member;
     }
-    QTest::qFail(qPrintable(QStringLiteral("no device field named \"%1\"").arg(name)), __FILE__, __LINE__);
-    return nullptr;
+    QTest::qFail(qPrintable(QStringLiteral("no device field named \"%1\"").arg(name)), file, line);
+    static QString scratch;
+    scratch.clear();
+    return scratch;
+}
+
+namespace {
+
+// The rooms of a written document as plain pairs, or a reason why there are
+// none. The last dictionary of the top array is the trailer.
+QList<SavedHouse::Room> writtenRooms(const QByteArray &document, QString *why)
+{
+    QXmlStreamReader reader(document);
+    QList<SavedHouse::Room> rooms;
+    int depth = 0;
+    QString key;
+    while (!reader.atEnd()) {
+        reader.readNext();
+        if (reader.isStartElement()) {
+            if (reader.name() == u"dict") {
+                ++depth;
+                if (depth == 1)
+                    rooms.append(SavedHouse::Room());
+                else if (depth == 2)
+                    rooms.last().devices.append(SavedHouse::Pairs());
+            } else if (reader.name() == u"key") {
+                key = reader.readElementText();
+            } else if (reader.name() == u"string") {
+                const QString value = reader.readElementText();
+                if (depth == 1)
+                    rooms.last().values.insert(key, value);
+                else if (depth == 2)
+                    rooms.last().devices.last().insert(key, value);
+            }
+        } else if (reader.isEndElement() && reader.name() == u"dict") {
+            --depth;
+        }
+    }
+    if (reader.hasError()) {
+        *why = QStringLiteral("the saved house does not parse: %1 (line %2)")
+                   .arg(reader.errorString()).arg(reader.lineNumber());
+        return {};
+    }
+    if (rooms.isEmpty() || !rooms.last().values.contains(QStringLiteral("int_web"))) {
+        *why = QStringLiteral("the saved house ends without its int_web trailer");
+        return {};
+    }
+    rooms.removeLast();
+    return rooms;
+}
+
+} // namespace
+
+SavedHouse savedHouse(const char *file, int line)
+{
+    const auto fail = [&](const QString &why) {
+        QTest::qFail(qPrintable(why), file, line);
+        return SavedHouse();
+    };
+    QBuffer buffer;
+    buffer.open(QIODevice::ReadWrite);
+    QString error;
+    if (!configwriter::writeToDevice(buffer, house, numRooms, intWeb, &error))
+        return fail(QStringLiteral("the house could not be written: %1").arg(error));
+    SavedHouse saved;
+    QString why;
+    saved.written = writtenRooms(buffer.data(), &why);
+    if (!why.isEmpty())
+        return fail(why);
+    buffer.seek(0);
+    const configreader::ReadOutcome read = configreader::readConfiguration(buffer);
+    if (!read.ok)
+        return fail(QStringLiteral("the saved house does not read back: %1 (line %2, column %3)")
+                        .arg(read.errorString).arg(read.line).arg(read.column));
+    saved.rooms = read.configuration.rooms;
+    if (saved.rooms.size() != saved.written.size())
+        return fail(QStringLiteral("the saved house holds %1 rooms, the reader reads %2")
+                        .arg(saved.written.size()).arg(saved.rooms.size()));
+    return saved;
+}
+
+QString SavedHouse::roomValue(int r, const QString &key, const char *file, int line) const
+{
+    if (r < 0 || r >= written.size()) {
+        QTest::qFail(qPrintable(QStringLiteral("the saved house has no room %1 (it holds %2)")
+                                    .arg(r).arg(written.size())),
+                     file, line);
+        return QString();
+    }
+    const auto value = written.at(r).values.constFind(key);
+    if (value == written.at(r).values.cend()) {
+        QTest::qFail(qPrintable(QStringLiteral("room %1 was saved without \"%2\"").arg(r).arg(key)), file,
+                     line);
+        return QString();
+    }
+    return *value;
 }
 
 } // namespace testsupport

@@ -8,6 +8,7 @@
 #include <QByteArray>
 #include <QIODevice>
 #include <QList>
+#include <QMap>
 #include <QString>
 #include <QStringList>
 
@@ -73,7 +74,33 @@ struct NamedMember
 };
 const QList<NamedMember> &namedMembers();
 
-// The field of that name, or nullptr (and a recorded failure naming it).
-QString *fieldNamed(dev_type &device, const QString &name);
+// The field of that name. An unknown name is a recorded failure that names
+// it, and gives a scratch string (emptied on every failed lookup), so that
+// the test goes on instead of crashing.
+QString &fieldNamed(dev_type &device, const QString &name, const char *file = __builtin_FILE(),
+                    int line = __builtin_LINE());
+
+// The project's house as an export saves it: the model written to a buffer
+// by the writer, seen two ways. `written` holds the pairs as the file has
+// them (placeholders and type keys included), `rooms` what the reader makes
+// of the file. A house that cannot be written, parsed or read back, or whose
+// two views do not hold the same rooms, is a recorded failure that says why.
+struct SavedHouse
+{
+    using Pairs = QMap<QString, QString>;
+    struct Room
+    {
+        Pairs values;          // the room's own pairs (name, color, image, pin, isSecure)
+        QList<Pairs> devices;  // one per device dictionary
+    };
+    QList<Room> written;
+    QList<room_type> rooms;
+
+    // A value of room r as written; a missing room or key is a recorded
+    // failure that names it (and gives a null string).
+    QString roomValue(int r, const QString &key, const char *file = __builtin_FILE(),
+                      int line = __builtin_LINE()) const;
+};
+SavedHouse savedHouse(const char *file = __builtin_FILE(), int line = __builtin_LINE());
 
 } // namespace testsupport

@@ -1,7 +1,5 @@
 #include "testsupport.h"
 
-#include "io/configreader.h"
-#include "io/configwriter.h"
 #include "model/catalogue.h"
 #include "model/project.h"
 #include "model/settings.h"
@@ -10,7 +8,6 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
 #include <QEvent>
@@ -308,22 +305,6 @@ QStringList outline(const QList<room_type> &rooms)
         lines << (room.name + QLatin1Char(':') + (names.isEmpty() ? QString() : QLatin1Char(' ') + names.join(QLatin1String(", "))));
     }
     return lines;
-}
-
-QList<room_type> savedHouse()
-{
-    QBuffer buffer;
-    buffer.open(QIODevice::ReadWrite);
-    if (!configwriter::writeToDevice(buffer, house, numRooms, intWeb)) {
-        QTest::qFail("the house could not be written", __FILE__, __LINE__);
-        return {};
-    }
-    buffer.seek(0);
-    const configreader::ReadOutcome read = configreader::readConfiguration(buffer);
-    if (!read.ok)
-        QTest::qFail(qPrintable(QStringLiteral("the saved house does not read back: %1").arg(read.errorString)),
-                     __FILE__, __LINE__);
-    return read.configuration.rooms;
 }
 
 room_type makeRoom(const QString &name, const QStringList &deviceNames)

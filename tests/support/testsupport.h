@@ -113,10 +113,6 @@ QStringList selectedPaths(const QTreeWidget *tree);
 // A house in one line per room: "Salón: Techo, Lámpara", "Garaje:".
 QStringList outline(const QList<room_type> &rooms);
 
-// The project as a saved configuration file holds it: the model written to a
-// buffer and read back (the reader's room records).
-QList<room_type> savedHouse();
-
 // Builds a new main window on a fresh model.
 Morvane *newWindow();
 
