@@ -219,6 +219,22 @@ bool readText(QXmlStreamReader &reader, QString &text)
     return false;
 }
 
+// Calls `onChild` with the reader on each child element of the element it
+// stands on; `onChild` consumes that element whole. True at the element's
+// end tag, false at the reader's end or error.
+template <typename OnChild>
+bool readChildElements(QXmlStreamReader &reader, OnChild &&onChild)
+{
+    while (!reader.atEnd()) {
+        const QXmlStreamReader::TokenType token = reader.readNext();
+        if (token == QXmlStreamReader::EndElement)
+            return true;
+        if (token == QXmlStreamReader::StartElement)
+            onChild();
+    }
+    return false;
+}
+
 // Walks the children of the dictionary the reader stands on. A key's value
 // is only the element that directly follows it: a key followed by another
 // key, or by the dictionary's end, has none. `onKey` takes each key's text
@@ -226,47 +242,35 @@ bool readText(QXmlStreamReader &reader, QString &text)
 // gets the id with the reader on the value's start tag and consumes that
 // element whole. Every other element is skipped whole, so nothing nested in
 // it is taken for a pair of this dictionary. True at the dictionary's end
-// tag, false at the reader's end or error.
+// tag, false at the reader's end or error (a key that cannot be read stops
+// the reader too).
 template <typename OnKey, typename OnValue>
 bool readPairs(QXmlStreamReader &reader, QString &keyText, OnKey &&onKey, OnValue &&onValue)
 {
     int pending = -1;
-    while (!reader.atEnd()) {
-        const QXmlStreamReader::TokenType token = reader.readNext();
-        if (token == QXmlStreamReader::EndElement)
-            return true;
-        if (token != QXmlStreamReader::StartElement)
-            continue;
+    return readChildElements(reader, [&] {
         if (reader.name() == u"key") {
-            if (!readText(reader, keyText))
-                return false;
-            pending = onKey(std::as_const(keyText));
+            if (readText(reader, keyText))
+                pending = onKey(std::as_const(keyText));
         } else if (pending >= 0) {
             onValue(std::exchange(pending, -1));
         } else {
             reader.skipCurrentElement();
         }
-    }
-    return false;
+    });
 }
 
-// Calls `onChild` on every child element of the current element; skips
-// other children whole. False at the reader's end or error.
+// Calls `onChild` on every child element of the current element named
+// `name`; skips other children whole. False at the reader's end or error.
 template <typename OnChild>
 bool readChildren(QXmlStreamReader &reader, QStringView name, OnChild &&onChild)
 {
-    while (!reader.atEnd()) {
-        const QXmlStreamReader::TokenType token = reader.readNext();
-        if (token == QXmlStreamReader::EndElement)
-            return true;
-        if (token != QXmlStreamReader::StartElement)
-            continue;
+    return readChildElements(reader, [&] {
         if (reader.name() == name)
             onChild();
         else
             reader.skipCurrentElement();
-    }
-    return false;
+    });
 }
 
 struct RoomKey

@@ -5,6 +5,7 @@
 #include "writertables.h"
 
 #include "model/catalogue.h"
+#include "model/devicefields.h"
 
 #include <QIODevice>
 #include <QSaveFile>
@@ -36,7 +37,7 @@ bool usable(const dev_type &d, TripleId id, int mainMiddleLimit)
     const QString &sub = d.*t.sub;
     return !main.isEmpty() && !middle.isEmpty() && !sub.isEmpty()
         && numberOf(main) <= mainMiddleLimit && numberOf(middle) <= mainMiddleLimit
-        && numberOf(sub) <= 255;
+        && numberOf(sub) <= ByteLimit;
 }
 
 void putNoAddress(dev_type &d, TripleId id)
@@ -55,9 +56,9 @@ bool applies(When when, const QString &value)
     case When::IfEmpty:
         return value.isEmpty();
     case When::IfEmptyOrAbove255:
-        return value.isEmpty() || numberOf(value) > 255;
+        return value.isEmpty() || numberOf(value) > ByteLimit;
     case When::IfAbove255:
-        return numberOf(value) > 255;
+        return numberOf(value) > ByteLimit;
     }
     return false;
 }
@@ -177,7 +178,7 @@ const QString &valueOf(const tables::Pair &pair, const dev_type &d, Scratch &scr
     case Form::RangeFlag: {
         static const QString no = QStringLiteral("NO");
         static const QString yes = QStringLiteral("YES");
-        return d.d8bitMSB == u"0" ? no : yes;
+        return devicefields::fields[devicefields::RangeFlag].of(d) == u"0" ? no : yes;
     }
     }
     return pair.text;

@@ -8,6 +8,7 @@
 namespace configreader::tables {
 
 using namespace catalogue;
+using namespace devicefields;
 
 namespace {
 
@@ -37,6 +38,8 @@ constexpr int mmd(const char *key)
 
 constexpr Destination toTv(const char *key) { return wholeMm(tv(key)); }
 constexpr Destination toMm(const char *key) { return wholeMm(mmd(key)); }
+constexpr Destination genericValue(int i) { return whole(memberOf(genericValues[i].value)); }
+constexpr Destination genericText(int i) { return whole(memberOf(genericValues[i].text)); }
 
 // Both kinds keep the gateway's ports in the same slots, so one row serves both.
 static_assert(tv("destinationPORT") == mmd("destinationPORT"));
@@ -57,7 +60,7 @@ constexpr KeyRow keyRows[] = {
     save("stop", SavedStop),
     save("status_celsius", SavedStatusCelsius),
     save("act_celsius", SavedActCelsius),
-    store("range_extended", flag(&dev_type::d8bitMSB)),
+    store("range_extended", flag(memberOf(RangeFlag))),
     save("status_light", SavedStatusLight),
     save("position", SavedPosition),
     store("r_status", split(Dres8bit)), store("extremes_dir", split(Dres8bit)),
@@ -70,23 +73,18 @@ constexpr KeyRow keyRows[] = {
     store("status_wind", split(D1bit)), store("status_rain", split(D1bit)), store("status_twilight", split(D1bit)),
     store("general_off", split(D1bit)), store("general_sim", split(D1bit)), store("scene_dir", split(D1bit)),
     // The on/off value or scene number: the rest of the triple stays as it is.
-    store("general_val", whole(&dev_type::dres1bitMSB)), store("scene_num", whole(&dev_type::dres1bitMSB)),
+    store("general_val", whole(memberOf(SentValue))), store("scene_num", whole(memberOf(SentValue))),
     store("g_status", split(Camp5)),
     store("b_status", split(Camp6)),
     store("left_image", split(Camp7)),
     store("right_image", split(Camp8)),
     store("g_position", split(Dres1bit)), store("close_dir", split(Dres1bit)),
     // The generic one-byte control keeps its values and texts in the last four triples.
-    store("first_value", whole(&dev_type::camp5LSB)),
-    store("first_text", whole(&dev_type::camp51)),
-    store("second_value", whole(&dev_type::camp5MSB)),
-    store("second_text", whole(&dev_type::camp6LSB)),
-    store("third_value", whole(&dev_type::camp61)),
-    store("third_text", whole(&dev_type::camp6MSB)),
-    store("fourth_value", whole(&dev_type::camp7LSB)),
-    store("fourth_text", whole(&dev_type::camp71)),
-    store("fifth_value", whole(&dev_type::camp7MSB)),
-    store("fifth_text", whole(&dev_type::camp8LSB)),
+    store("first_value", genericValue(0)), store("first_text", genericText(0)),
+    store("second_value", genericValue(1)), store("second_text", genericText(1)),
+    store("third_value", genericValue(2)), store("third_text", genericText(2)),
+    store("fourth_value", genericValue(3)), store("fourth_text", genericText(3)),
+    store("fifth_value", genericValue(4)), store("fifth_text", genericText(4)),
     { "type", Action::Type, Destination{ Put::Whole, Field{}, TripleCount }, NotSaved },
     store("image", whole(&dev_type::icon)),
     save("destinationIP", SavedDestinationIP),
@@ -125,13 +123,11 @@ constexpr KeyRow keyRows[] = {
     save("destinationExternalPORT", SavedDestinationExternalPORT),
     store("status_alarm", split(D1bit)),
     save("moduleTYPE", SavedModuleTYPE),
-    store("externalPORT", whole(&dev_type::camp8MSB)),
-    store("username", whole(&dev_type::camp81)),
-    store("password", whole(&dev_type::camp8LSB)),
+    store("externalPORT", whole(memberOf(NetworkPort))),
+    store("username", whole(memberOf(NetworkUser))),
+    store("password", whole(memberOf(NetworkPassword))),
     save("subtype", SavedSubtype),
 };
-// 101 keys in 83 groups; a lost or doubled row would silently drop a field.
-static_assert(std::size(keyRows) == 101);
 const int keyRowCount = int(std::size(keyRows));
 
 namespace {
@@ -195,9 +191,9 @@ constexpr RouteRow routeRows[] = {
     { SavedStatusDir, bit(ClimaOneBit), split(Camp6) },
     { SavedDestinationIP, Television, toTv("destinationIP") },
     { SavedDestinationIP, Multimedia, toMm("destinationIP") },
-    { SavedDestinationIP, bit(Tkm) | Cameras | KnxDoorPhones, whole(&dev_type::camp71) },
+    { SavedDestinationIP, bit(Tkm) | Cameras | KnxDoorPhones, whole(memberOf(NetworkAddress)) },
     { SavedDestinationPORT, Television | Multimedia, toTv("destinationPORT") },
-    { SavedDestinationPORT, bit(Tkm), whole(&dev_type::camp8MSB) },
+    { SavedDestinationPORT, bit(Tkm), whole(memberOf(NetworkPort)) },
     { SavedDestinationExternalPORT, Television | Multimedia, toTv("destinationExternalPORT") },
     { SavedChannelUP, Television, toTv("channelUP") }, { SavedChannelUP, Multimedia, toMm("channelUP") },
     { SavedChannelDW, Television, toTv("channelDW") }, { SavedChannelDW, Multimedia, toMm("channelDW") },
@@ -234,6 +230,17 @@ const RowRange &routeRowsOf(Saved key)
     return ranges[key];
 }
 
+// The routing that follows "type". Within one dictionary a slot keeps the
+// value written last. A key stored at once writes when it is read; a key
+// whose slot depends on the type, read before "type", writes only here, so
+// it wins over a stored key that stands between it and "type"
+// ("channelUP", "one", "type" of a multimedia device leave channelUP's value
+// in mm[8]). The passes run in this order, and where two of them filled one
+// slot for the same type the later would win; no two do today (the reader's
+// tests list every slot that two keys share, and say which keys a change
+// adds or takes away). The order is the format's: the address keys, the
+// remote's keys with "forward" first, then the gateways' and the door
+// phones' network keys.
 const RoutingPass routingPasses[] = {
     { SavedStop, Television },
     { SavedStop, Multimedia },
@@ -269,7 +276,6 @@ const RoutingPass routingPasses[] = {
     { SavedDestinationPORT, bit(Tkm) },
     { SavedDestinationIP, Cameras | KnxDoorPhones },
 };
-static_assert(std::size(routingPasses) == 50);
 const int routingPassCount = int(std::size(routingPasses));
 
 namespace {
@@ -332,10 +338,12 @@ const int tripleReversalCount = int(std::size(tripleReversals));
 
 namespace {
 
-constexpr Field genericValues[] = {
-    field(&dev_type::camp5LSB), field(&dev_type::camp5MSB), field(&dev_type::camp61),
-    field(&dev_type::camp7LSB), field(&dev_type::camp7MSB),
-};
+constexpr auto genericValueFields = [] {
+    std::array<Field, GenericValueCount> fields{};
+    for (int i = 0; i < GenericValueCount; ++i)
+        fields[i] = field(memberOf(genericValues[i].value));
+    return fields;
+}();
 
 constexpr auto multimediaSlots = [] {
     std::array<Field, devicefields::MultimediaFieldCount> fields{};
@@ -344,18 +352,20 @@ constexpr auto multimediaSlots = [] {
     return fields;
 }();
 
-constexpr Field networkFields[] = {
-    field(&dev_type::camp71), field(&dev_type::camp8MSB), field(&dev_type::camp81),
-    field(&dev_type::camp8LSB),
-};
+constexpr auto networkSettingFields = [] {
+    std::array<Field, std::size(networkFields)> fields{};
+    for (std::size_t i = 0; i < std::size(networkFields); ++i)
+        fields[i] = field(memberOf(networkFields[i]));
+    return fields;
+}();
 
 } // namespace
 
 const FieldReversal fieldReversals[] = {
-    { bit(GenOneByte), noValue, genericValues, int(std::size(genericValues)) },
+    { bit(GenOneByte), noValue, genericValueFields.data(), int(genericValueFields.size()) },
     { Multimedia, noCode, multimediaSlots.data(), devicefields::MultimediaDeviceFields },
     { Television, noCode, multimediaSlots.data(), devicefields::MultimediaFieldCount },
-    { Cameras | KnxDoorPhones, product, networkFields, int(std::size(networkFields)) },
+    { Cameras | KnxDoorPhones, product, networkSettingFields.data(), int(networkSettingFields.size()) },
 };
 const int fieldReversalCount = int(std::size(fieldReversals));
 

@@ -84,7 +84,8 @@ extern const int keyRowCount;
 int findKey(QStringView text);
 
 // A routing row of a saved value: stored into `destination` when the
-// device is one of `types`. Rows of one key are adjacent, in test order.
+// device is one of `types`. Rows of one key are adjacent and run in table
+// order, so of two rows whose types overlap the later one wins.
 struct RouteRow
 {
     Saved key;
@@ -99,7 +100,7 @@ struct RowRange { int begin = 0, end = 0; };
 const RowRange &routeRowsOf(Saved key);
 
 // A pass of the routing that follows "type": the saved key's rows, limited
-// to the types of the pass.
+// to the types of the pass. Why their order matters: readertables.cpp.
 struct RoutingPass
 {
     Saved key;

@@ -13,7 +13,9 @@ namespace savefile {
 // left as it was, and *error (if given) says why.
 bool commit(QSaveFile &file, QString *error = nullptr);
 
-// Held for the length of a save. A write past the process's file-size limit
+// Held for the length of a save, declared before the QSaveFile so that it
+// also covers the file's close, which flushes what the file still buffers.
+// A write past the process's file-size limit
 // (ulimit -f) raises SIGXFSZ, whose default action ends the process and
 // takes the house in memory with it; while a guard lives, the signal is
 // ignored, so the write fails (EFBIG) and the save reports it like a full

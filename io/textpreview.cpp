@@ -1,8 +1,10 @@
 #include "textpreview.h"
 
+#include "placeholders.h"
 #include "savefile.h"
 
 #include "model/catalogue.h"
+#include "model/devicefields.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -21,6 +23,7 @@
 namespace textpreview {
 
 using namespace catalogue;
+using namespace devicefields;
 
 namespace {
 
@@ -83,8 +86,9 @@ constexpr const char *destinationIp = QT_TRANSLATE_NOOP("QObject", "\t\t-   IP d
 
 // The detail lines of a type, in the order they are written. A triple line
 // needs its three parts filled; the label may be missing, the value is
-// written all the same. The single value (dres1bitMSB) is written even when
-// empty; the generic one-byte pairs need camp5 filled.
+// written all the same. The single value (the general functions' value to
+// send, the scene's number) is written even when empty; the generic one-byte
+// pairs need the triple of the first value filled.
 enum class Kind : quint8 { End, Triple, Single, Pairs };
 
 struct Line
@@ -95,8 +99,8 @@ struct Line
 };
 
 constexpr Line triple(TripleId id, const char *label = nullptr) { return { Kind::Triple, id, label }; }
-constexpr Line single(const char *label) { return { Kind::Single, Dres1bit, label }; }
-constexpr Line pairs() { return { Kind::Pairs, Camp5, nullptr }; }
+constexpr Line single(const char *label) { return { Kind::Single, TripleCount, label }; }
+constexpr Line pairs() { return { Kind::Pairs, fields[genericValues[0].value].triple, nullptr }; }
 
 constexpr int maxLines = 8;
 using Lines = std::array<Line, maxLines>;  // ends at the first End
@@ -160,28 +164,26 @@ constexpr bool typeLinesInTypeOrder()
 }
 static_assert(typeLinesInTypeOrder(), "one row per type, in DevType order");
 
-// The value/text pairs of the generic one-byte control.
-struct OneBytePair
+// The labels of the generic one-byte control's values and texts, in the
+// order of devicefields::genericValues.
+struct ValueAndTextLabels
 {
-    const char *valueLabel;
-    QString dev_type::*value;
-    const char *textLabel;
-    QString dev_type::*text;
+    const char *value;
+    const char *text;
 };
 
-constexpr OneBytePair oneBytePairs[] = {
-    { QT_TRANSLATE_NOOP("QObject", "\t\t-   Primer valor a enviar (0-255):   "), &dev_type::camp5LSB,
-      QT_TRANSLATE_NOOP("QObject", "\t\t-   Texto primer valor:   "), &dev_type::camp51 },
-    { QT_TRANSLATE_NOOP("QObject", "\t\t-   Segundo valor a enviar (0-255):   "), &dev_type::camp5MSB,
-      QT_TRANSLATE_NOOP("QObject", "\t\t-   Texto segundo valor:   "), &dev_type::camp6LSB },
-    { QT_TRANSLATE_NOOP("QObject", "\t\t-   Tercer valor a enviar (0-255):   "), &dev_type::camp61,
-      QT_TRANSLATE_NOOP("QObject", "\t\t-   Texto tercer valor:   "), &dev_type::camp6MSB },
-    { QT_TRANSLATE_NOOP("QObject", "\t\t-   Cuarto valor a enviar (0-255):   "), &dev_type::camp7LSB,
-      QT_TRANSLATE_NOOP("QObject", "\t\t-   Texto cuarto valor:   "), &dev_type::camp71 },
-    { QT_TRANSLATE_NOOP("QObject", "\t\t-   Quinto valor a enviar (0-255):   "), &dev_type::camp7MSB,
-      QT_TRANSLATE_NOOP("QObject", "\t\t-   Texto quinto valor:   "), &dev_type::camp8LSB },
+constexpr ValueAndTextLabels genericLabels[GenericValueCount] = {
+    { QT_TRANSLATE_NOOP("QObject", "\t\t-   Primer valor a enviar (0-255):   "),
+      QT_TRANSLATE_NOOP("QObject", "\t\t-   Texto primer valor:   ") },
+    { QT_TRANSLATE_NOOP("QObject", "\t\t-   Segundo valor a enviar (0-255):   "),
+      QT_TRANSLATE_NOOP("QObject", "\t\t-   Texto segundo valor:   ") },
+    { QT_TRANSLATE_NOOP("QObject", "\t\t-   Tercer valor a enviar (0-255):   "),
+      QT_TRANSLATE_NOOP("QObject", "\t\t-   Texto tercer valor:   ") },
+    { QT_TRANSLATE_NOOP("QObject", "\t\t-   Cuarto valor a enviar (0-255):   "),
+      QT_TRANSLATE_NOOP("QObject", "\t\t-   Texto cuarto valor:   ") },
+    { QT_TRANSLATE_NOOP("QObject", "\t\t-   Quinto valor a enviar (0-255):   "),
+      QT_TRANSLATE_NOOP("QObject", "\t\t-   Texto quinto valor:   ") },
 };
-constexpr int oneBytePairCount = int(std::size(oneBytePairs));
 
 // Every text of one document, translated once per build rather than once
 // per device.
@@ -204,7 +206,7 @@ struct Texts
 
     // Labels of typeLines, by type (TypeCount: types outside the tables).
     std::array<std::array<QString, maxLines>, TypeCount + 1> lineLabels;
-    std::array<QString, oneBytePairCount> valueLabels, textLabels;
+    std::array<QString, GenericValueCount> valueLabels, textLabels;
 
     Texts()
     {
@@ -214,9 +216,9 @@ struct Texts
                     lineLabels[t][i] = translated(label);
             }
         }
-        for (int p = 0; p < oneBytePairCount; ++p) {
-            valueLabels[p] = translated(oneBytePairs[p].valueLabel);
-            textLabels[p] = translated(oneBytePairs[p].textLabel);
+        for (int p = 0; p < GenericValueCount; ++p) {
+            valueLabels[p] = translated(genericLabels[p].value);
+            textLabels[p] = translated(genericLabels[p].text);
         }
     }
 };
@@ -304,7 +306,7 @@ public:
 
     void trailer(const QString &intWeb)
     {
-        cursor.insertText(texts.webPage.arg(intWeb.isEmpty() ? QStringLiteral("morvane") : intWeb),
+        cursor.insertText(texts.webPage.arg(intWeb.isEmpty() ? placeholders::text(placeholders::product) : intWeb),
                           formats.title);
         cursor.insertText(texts.version, formats.title);
     }
@@ -337,10 +339,10 @@ private:
                 break;
             case Kind::Single:
                 cursor.insertText(label, formats.label);
-                cursor.insertText(texts.singleValue.arg(d.dres1bitMSB), formats.value);
+                cursor.insertText(texts.singleValue.arg(fields[SentValue].of(d)), formats.value);
                 break;
             case Kind::Pairs:
-                if (complete(d, Camp5))
+                if (complete(d, line.triple))
                     genericPairs(d);
                 break;
             case Kind::End:
@@ -358,9 +360,9 @@ private:
 
     void genericPairs(const dev_type &d)
     {
-        for (int p = 0; p < oneBytePairCount; ++p) {
-            const QString &value = d.*oneBytePairs[p].value;
-            const QString &text = d.*oneBytePairs[p].text;
+        for (int p = 0; p < GenericValueCount; ++p) {
+            const QString &value = fields[genericValues[p].value].of(d);
+            const QString &text = fields[genericValues[p].text].of(d);
             if (value.isEmpty() || text.isEmpty())
                 continue;
             cursor.insertText(texts.valueLabels[p], formats.label);
@@ -421,11 +423,12 @@ bool writeDocument(QIODevice &device, const QTextDocument &document, QString *er
     QTextDocumentWriter writer(&buffer, QByteArrayLiteral("txt"));
     if (!writer.write(&document)) {
         if (error)
-            *error = QStringLiteral("The document could not be converted to plain text");
+            *error = translated(QT_TRANSLATE_NOOP("QObject", "El documento no se ha podido convertir en texto."));
         return false;
     }
     buffer.close();
-    // A short write is retried once more, so that the device says why.
+    // Written until every byte is out: a short write goes on with the rest,
+    // and a write that fails says why.
     for (qint64 done = 0; done < bytes.size();) {
         const qint64 written = device.write(bytes.constData() + done, bytes.size() - done);
         if (written <= 0) {
@@ -453,6 +456,8 @@ bool commitInto(QSaveFile &file, const QTextDocument &document, QString *error)
 
 bool saveDocument(const QString &fileName, const QTextDocument &document, QString *error)
 {
+    // For the file's whole life: closing it flushes what it still buffers.
+    const savefile::FileSizeLimitGuard survivesTheLimit;
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly)) {
         if (error)

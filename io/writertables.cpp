@@ -8,6 +8,7 @@
 namespace configwriter::tables {
 
 using namespace catalogue;
+using namespace devicefields;
 
 namespace {
 
@@ -61,16 +62,38 @@ std::vector<Pair> multimediaPairs(bool television)
     return pairs;
 }
 
+Pair field(const char *key, FieldId id, const QString &ifEmpty = QString())
+{
+    return field(key, memberOf(id), ifEmpty);
+}
+
 std::vector<Pair> networkPairs(bool withDoorOpener)
 {
     std::vector<Pair> pairs{
-        field("destinationIP", &dev_type::camp71),
-        field("externalPORT", &dev_type::camp8MSB),
-        field("username", &dev_type::camp81),
-        field("password", &dev_type::camp8LSB),
+        field("destinationIP", NetworkAddress),
+        field("externalPORT", NetworkPort),
+        field("username", NetworkUser),
+        field("password", NetworkPassword),
     };
     if (withDoorOpener)
         pairs.push_back(address("open_door", D1bit));
+    return pairs;
+}
+
+// The generic control's values and texts, value before text. The fourth and
+// fifth values get "1000" when empty whatever the gate of their triple said:
+// the block's own fill, before its first pair.
+std::vector<Pair> genericPairs()
+{
+    static const char *const keys[GenericValueCount][2] = {
+        { "first_value", "first_text" }, { "second_value", "second_text" }, { "third_value", "third_text" },
+        { "fourth_value", "fourth_text" }, { "fifth_value", "fifth_text" },
+    };
+    std::vector<Pair> pairs{ address("generic_adr", D1bit) };
+    for (int i = 0; i < GenericValueCount; ++i) {
+        pairs.push_back(field(keys[i][0], genericValues[i].value, i >= 3 ? noValue() : QString()));
+        pairs.push_back(field(keys[i][1], genericValues[i].text));
+    }
     return pairs;
 }
 
@@ -89,10 +112,10 @@ std::array<std::vector<Pair>, TypeCount> buildPairs()
     t[VisuRain] = { address("status_rain", D1bit) };
     t[VisuTwilight] = { address("status_twilight", D1bit) };
     t[BoolControl] = { address("switch", D1bit), address("status_switch", Dres1bit) };
-    t[FcExit] = { address("general_off", D1bit), field("general_val", &dev_type::dres1bitMSB) };
+    t[FcExit] = { address("general_off", D1bit), field("general_val", SentValue) };
     t[FcBlind] = t[FcExit];
-    t[FcSim] = { address("general_sim", D1bit), field("general_val", &dev_type::dres1bitMSB) };
-    t[KnxScene] = { address("scene_dir", D1bit), field("scene_num", &dev_type::dres1bitMSB) };
+    t[FcSim] = { address("general_sim", D1bit), field("general_val", SentValue) };
+    t[KnxScene] = { address("scene_dir", D1bit), field("scene_num", SentValue) };
     t[Clima] = { address("mode_dir", D1bit), address("block_dir", Dres1bit),
                  address("status_dir", D8bit) };
     t[Rgb] = { address("r_position", D1bit), address("g_position", Dres1bit),
@@ -102,19 +125,7 @@ std::array<std::vector<Pair>, TypeCount> buildPairs()
     t[GradBlind] = { address("open_dir", D1bit), address("close_dir", Dres1bit) };
     t[ContCelsius] = { address("status_celsius", D1bit), address("act_celsius", Dres1bit),
                        rangeFlag("range_extended") };
-    // The fourth and fifth values get "1000" when empty whatever the gate of
-    // their triple said: the block's own fill, before its first pair.
-    t[GenOneByte] = { address("generic_adr", D1bit),
-                      field("first_value", &dev_type::camp5LSB),
-                      field("first_text", &dev_type::camp51),
-                      field("second_value", &dev_type::camp5MSB),
-                      field("second_text", &dev_type::camp6LSB),
-                      field("third_value", &dev_type::camp61),
-                      field("third_text", &dev_type::camp6MSB),
-                      field("fourth_value", &dev_type::camp7LSB, noValue()),
-                      field("fourth_text", &dev_type::camp71),
-                      field("fifth_value", &dev_type::camp7MSB, noValue()),
-                      field("fifth_text", &dev_type::camp8LSB) };
+    t[GenOneByte] = genericPairs();
     t[ClimaOneBit] = { address("confort_dir", D1bit), address("standby_dir", Dres1bit),
                        address("night_dir", D8bit), address("extremes_dir", Dres8bit),
                        address("block_dir", Camp5), address("status_dir", Camp6) };
@@ -123,8 +134,7 @@ std::array<std::vector<Pair>, TypeCount> buildPairs()
     t[TvIrt] = t[TvGc] = multimediaPairs(true);
     t[MmIrt] = t[MmGc] = multimediaPairs(false);
     t[TechAlarm] = { address("status_alarm", D1bit) };
-    t[Tkm] = { field("destinationIP", &dev_type::camp71),
-               field("destinationPORT", &dev_type::camp8MSB) };
+    t[Tkm] = { field("destinationIP", NetworkAddress), field("destinationPORT", NetworkPort) };
     t[MobotixKnx] = t[AxisKnx] = networkPairs(true);
     t[Mobotix] = t[Axis] = networkPairs(false);
 
@@ -145,46 +155,86 @@ const std::vector<Pair> &pairsOf(DevType type)
     return pairs[type];
 }
 
+namespace {
+
+Fill fill(When when, TypeMask types, FieldId id, const QString &value)
+{
+    return { types, memberOf(id), value, when };
+}
+Fill always(TypeMask types, FieldId id, const QString &value) { return fill(When::Always, types, id, value); }
+Fill ifEmpty(TypeMask types, FieldId id, const QString &value) { return fill(When::IfEmpty, types, id, value); }
+Fill ifAbove255(TypeMask types, FieldId id, const QString &value) { return fill(When::IfAbove255, types, id, value); }
+
+// The generic control's values in the triple, each set to "1000" when empty
+// or above one byte.
+std::vector<Fill> genericValuesOf(TripleId triple)
+{
+    std::vector<Fill> fills;
+    for (const ValueWithText &v : genericValues) {
+        if (fields[v.value].triple == triple)
+            fills.push_back(fill(When::IfEmptyOrAbove255, bit(GenOneByte), v.value, noValue()));
+    }
+    return fills;
+}
+
+std::vector<Fill> operator+(std::vector<Fill> a, const std::vector<Fill> &b)
+{
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+// A triple that holds a group address: unless usable as one (main and
+// middle up to WrittenMainMiddle), its fills run and, for a device of none of
+// `keepOwn`, the no-address placeholder goes in.
+Step groupAddress(TripleId gate, TypeMask keepOwn = 0, std::vector<Fill> fills = {})
+{
+    return { gate, WrittenMainMiddle, keepOwn, true, std::move(fills) };
+}
+
+// A triple that some types use for one-byte values (every part up to
+// ByteLimit): unless usable, only its fills run.
+Step byteValues(TripleId gate, std::vector<Fill> fills)
+{
+    return { gate, ByteLimit, 0, false, std::move(fills) };
+}
+
+// Fills that run whatever the triples hold.
+Step unconditional(std::vector<Fill> fills)
+{
+    return { TripleCount, 0, 0, false, std::move(fills) };
+}
+
+} // namespace
+
 const std::vector<Step> &normalisationSteps()
 {
-    constexpr When Always = When::Always;
-    constexpr When IfAbove255 = When::IfAbove255;
-    constexpr When IfEmpty = When::IfEmpty;
-    constexpr When IfEmptyOrAbove255 = When::IfEmptyOrAbove255;
+    const QString zero = QStringLiteral("0");
+    const QString full = QString::number(ByteLimit);
     // Each step sees the fields as the steps before left them.
     static const std::vector<Step> steps = {
-        { D1bit, 16, 0, true, {} },
+        groupAddress(D1bit),
         // The general functions keep their on/off value or scene number here.
-        { Dres1bit, 16, generalFunctions, true, {} },
-        // The temperature control keeps its range flag in d8bitMSB.
-        { D8bit, 16, bit(ContCelsius), true,
-          { { bit(ContCelsius), &dev_type::d8bitMSB, QStringLiteral("0"), IfEmpty } } },
-        { Dres8bit, 16, 0, true, {} },
-        { Camp5, 16, bit(GenOneByte), true,
-          { { bit(GenOneByte), &dev_type::camp5LSB, noValue(), IfEmptyOrAbove255 },
-            { bit(GenOneByte), &dev_type::camp5MSB, noValue(), IfEmptyOrAbove255 } } },
-        { Camp6, 16, bit(GenOneByte), true,
-          { { bit(GenOneByte), &dev_type::camp61, noValue(), IfEmptyOrAbove255 } } },
-        { Camp7, 255, 0, false,
-          { { bit(Rgb), &dev_type::camp7MSB, QStringLiteral("0"), Always },
-            { bit(Rgb), &dev_type::camp71, QStringLiteral("0"), Always },
-            { bit(Rgb), &dev_type::camp7LSB, QStringLiteral("255"), Always },
-            { bit(GenOneByte), &dev_type::camp7LSB, noValue(), IfEmptyOrAbove255 },
-            { bit(GenOneByte), &dev_type::camp7MSB, noValue(), IfEmptyOrAbove255 },
-            { bit(Tkm), &dev_type::camp71, QStringLiteral("192.168.1.201"), IfEmpty },
-            { networkDevices, &dev_type::camp71, product(), IfEmpty } } },
-        { Camp8, 255, 0, false,
-          { { bit(Rgb), &dev_type::camp8MSB, QStringLiteral("255"), Always },
-            { bit(Rgb), &dev_type::camp81, QStringLiteral("0"), Always },
-            { bit(Rgb), &dev_type::camp8LSB, QStringLiteral("0"), Always },
-            { bit(Tkm), &dev_type::camp8MSB, QStringLiteral("80"), IfEmpty },
-            { networkDevices, &dev_type::camp8MSB, product(), IfEmpty },
-            { networkDevices, &dev_type::camp81, product(), IfEmpty },
-            { networkDevices, &dev_type::camp8LSB, product(), IfEmpty } } },
+        groupAddress(Dres1bit, generalFunctions),
+        // The temperature control keeps its range flag in this triple.
+        groupAddress(D8bit, bit(ContCelsius), { ifEmpty(bit(ContCelsius), RangeFlag, zero) }),
+        groupAddress(Dres8bit),
+        groupAddress(Camp5, bit(GenOneByte), genericValuesOf(Camp5)),
+        groupAddress(Camp6, bit(GenOneByte), genericValuesOf(Camp6)),
+        // An RGB preset that is no colour is written as blue (the first)
+        // and red (the second).
+        byteValues(Camp7, std::vector<Fill>{ always(bit(Rgb), Camp7MSB, zero), always(bit(Rgb), Camp71, zero),
+                                             always(bit(Rgb), Camp7LSB, full) }
+                              + genericValuesOf(Camp7)
+                              + std::vector<Fill>{ ifEmpty(bit(Tkm), NetworkAddress, QStringLiteral("192.168.1.201")),
+                                                   ifEmpty(networkDevices, NetworkAddress, product()) }),
+        byteValues(Camp8, { always(bit(Rgb), Camp8MSB, full), always(bit(Rgb), Camp81, zero),
+                            always(bit(Rgb), Camp8LSB, zero),
+                            ifEmpty(bit(Tkm), NetworkPort, QStringLiteral("80")),
+                            ifEmpty(networkDevices, NetworkPort, product()),
+                            ifEmpty(networkDevices, NetworkUser, product()),
+                            ifEmpty(networkDevices, NetworkPassword, product()) }),
         // The scene number, whatever the triples hold.
-        { TripleCount, 0, 0, false,
-          { { bit(KnxScene), &dev_type::dres1bitMSB, QStringLiteral("0"), IfEmpty },
-            { bit(KnxScene), &dev_type::dres1bitMSB, QStringLiteral("255"), IfAbove255 } } },
+        unconditional({ ifEmpty(bit(KnxScene), SentValue, zero), ifAbove255(bit(KnxScene), SentValue, full) }),
     };
     return steps;
 }

@@ -48,7 +48,7 @@ enum class Form : quint8 {
     Field,       // a field as stored; `ifEmpty` (when set) stands in for an empty one
     Multimedia,  // mm[index]; `ifEmpty` stands in for an empty one
     Literal,     // `text`
-    RangeFlag,   // "NO" when d8bitMSB is "0", "YES" otherwise
+    RangeFlag,   // "NO" when the range flag (devicefields::RangeFlag) is "0", "YES" otherwise
 };
 
 struct Pair

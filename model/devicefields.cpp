@@ -11,7 +11,9 @@ QString fieldName(FieldId id)
     return name;
 }
 
-// The edits are named after their fields; a slip in the table shows here.
+// The table lists the address parts triple by triple (main, middle, sub),
+// then the multimedia fields by index, as FieldId counts them; a row out of
+// place fails the build here.
 static_assert([] {
     for (int i = 0; i < AddressPartCount; ++i) {
         if (fields[i].triple != TripleId(i / 3) || int(fields[i].part) != i % 3 || fields[i].mm != -1)

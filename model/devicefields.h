@@ -46,6 +46,38 @@ enum FieldId : int {
     FieldCount
 };
 
+// Address parts that some types use for other values than group addresses.
+// The general functions' value to send ("1" or "0"), and the scene's number.
+inline constexpr FieldId SentValue = Dres1bitMSB;
+// The temperature control's extended range ("1" or "0").
+inline constexpr FieldId RangeFlag = D8bitMSB;
+// The panel's check boxes show those two as flags: unset when empty or
+// exactly "0", set for any other text.
+inline bool flagSet(const QString &value)
+{
+    return !value.isEmpty() && value != QLatin1String("0");
+}
+
+// The generic one-byte control's five values to send (0-255), each with its
+// text, in the order the panel, the file and the preview list them.
+struct ValueWithText
+{
+    FieldId value;
+    FieldId text;
+};
+inline constexpr int GenericValueCount = 5;
+inline constexpr ValueWithText genericValues[GenericValueCount] = {
+    { Camp5LSB, Camp51 }, { Camp5MSB, Camp6LSB }, { Camp61, Camp6MSB }, { Camp7LSB, Camp71 }, { Camp7MSB, Camp8LSB },
+};
+
+// The network settings of the door phones and IP cameras; a TKM door phone
+// has the address and the port only.
+inline constexpr FieldId NetworkAddress = Camp71;
+inline constexpr FieldId NetworkPort = Camp8MSB;
+inline constexpr FieldId NetworkUser = Camp81;
+inline constexpr FieldId NetworkPassword = Camp8LSB;
+inline constexpr FieldId networkFields[] = { NetworkAddress, NetworkPort, NetworkUser, NetworkPassword };
+
 constexpr int MultimediaFieldCount = 44;   // a television's fields
 constexpr int MultimediaDeviceFields = 26; // a general multimedia device uses mm[0] .. mm[25]
 
@@ -113,6 +145,12 @@ inline constexpr Field fields[FieldCount] = {
     { nullptr, &dev_type::icon, -1, TripleCount, Part::None },
 };
 
+// The member of an address part or of the icon, for tables of member pointers.
+constexpr QString dev_type::*memberOf(FieldId id)
+{
+    return fields[id].member;
+}
+
 // The field an edit of the panel is named after ("d1bitMSB" for
 // "d1bitMSBEdit"), for messages and tests. Empty for the icon.
 QString fieldName(FieldId id);
@@ -176,8 +214,12 @@ inline constexpr MultimediaField multimediaFields[MultimediaFieldCount] = {
     { "forward", nullptr, QT_TRANSLATE_NOOP("Morvane", "Adelante:"), nullptr },
 };
 
-// The gateway's LED and the remote's name: the Global Caché types neither
-// show nor need them.
+// The gateway's fields before the remote's keys: its address, its private
+// and public port, its LED and the remote's name. The Global Caché types
+// neither show nor need the LED and the remote's name.
+inline constexpr int GatewayAddress = 0;
+inline constexpr int GatewayPort = 1;
+inline constexpr int GatewayPublicPort = 2;
 inline constexpr int GatewayLed = 3;
 inline constexpr int RemoteName = 4;
 
@@ -219,5 +261,6 @@ constexpr int multimediaIndexOf(const char *key)
 inline constexpr const char *multimediaIcons[] = {
     "appletv", "dvd", "video", "ipod", "musica", "tv", "projector", "musica2",
 };
+inline constexpr const char *defaultIcon = multimediaIcons[0];
 
 } // namespace devicefields

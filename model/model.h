@@ -70,5 +70,13 @@ inline constexpr AddressTriple addressTriples[TripleCount] = {
     { &dev_type::camp8MSB, &dev_type::camp81, &dev_type::camp8LSB },
 };
 
+// The largest parts of a group address. The editor marks a main or middle
+// group above MarkedMainMiddle red, while the file takes one up to
+// WrittenMainMiddle: the two have always differed by one. A sub group, and
+// each part of the triples that hold one-byte values, goes up to ByteLimit.
+inline constexpr int MarkedMainMiddle = 15;
+inline constexpr int WrittenMainMiddle = 16;
+inline constexpr int ByteLimit = 255;
+
 // Group names of the triples ("d1bit", ..., "camp8"), for messages and tests.
 const char *tripleName(TripleId id);

@@ -149,11 +149,13 @@ void TestCatalogue::englishTranslation()
         delete english;
     });
 
-    // Every name is translated, and the English names stay distinct.
+    // Every name has its English entry (a proper name, such as "Multimedia -
+    // IRTrans", may read as in Spanish), and the English names stay distinct.
     QSet<QString> names;
     for (const TypeInfo &info : types) {
         const QString name = typeName(info.type);
-        QVERIFY2(name != QString::fromUtf8(info.name), info.name);
+        QVERIFY2(!english->translate("Morvane", info.name).isEmpty(), info.name);
+        QCOMPARE(name, english->translate("Morvane", info.name));
         names.insert(name);
     }
     QCOMPARE(names.size(), qsizetype(TypeCount));

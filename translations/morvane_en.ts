@@ -33,7 +33,7 @@
         </message>
         <message>
             <source>Persiana gradhermetic</source>
-            <translation>Hermetic slat blind</translation>
+            <translation>Gradhermetic blind</translation>
         </message>
         <message>
             <source>Control clima (con 1 bit)</source>
@@ -97,11 +97,11 @@
         </message>
         <message>
             <source>Multimedia - IRTrans</source>
-            <translation>Media player - IRTrans</translation>
+            <translation>Multimedia - IRTrans</translation>
         </message>
         <message>
             <source>Multimedia - Global Caché</source>
-            <translation>Media player - Global Caché</translation>
+            <translation>Multimedia - Global Caché</translation>
         </message>
         <message>
             <source>Alarma técnica</source>
@@ -1203,6 +1203,10 @@ Versión del programa de configuración:	2.1.1
 Configuration program version:	2.1.1
 
 </translation>
+        </message>
+        <message>
+            <source>El documento no se ha podido convertir en texto.</source>
+            <translation>The document could not be converted to text.</translation>
         </message>
     </context>
 </TS>

@@ -1204,5 +1204,9 @@ Versión del programa de configuración:	2.1.1
 
 </translation>
         </message>
+        <message>
+            <source>El documento no se ha podido convertir en texto.</source>
+            <translation>El documento no se ha podido convertir en texto.</translation>
+        </message>
     </context>
 </TS>

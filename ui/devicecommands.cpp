@@ -1,6 +1,7 @@
 #include "morvane.h"
 
 #include "model/catalogue.h"
+#include "model/devicefields.h"
 #include "model/project.h"
 
 #include <QItemSelectionModel>
@@ -26,8 +27,8 @@ void Morvane::on_adddevButton_clicked()
         device.name = tr("Dispositivo ") + QString::number(room.devNameCounter + 1);
         device.type = catalogue::typeName(catalogue::Light);
         device.family = catalogue::familyName(catalogue::Lights);
-        device.icon = QStringLiteral("appletv");
-        device.mm[2] = QStringLiteral("1");
+        device.icon = QLatin1String(devicefields::defaultIcon);
+        device.mm[devicefields::GatewayPublicPort] = QStringLiteral("1");
         // At the end of the list, where the tree puts its item too.
         room.devices.append(device);
         ++room.devNameCounter;
@@ -42,6 +43,14 @@ void Morvane::on_adddevButton_clicked()
     refresh_numDev();
 }
 
+// Deletes the selected devices; selected rooms stay, and stay selected.
+// What it keeps: the selection handler runs once for the selection left when
+// the devices are gone (the selected rooms alone, as the last of the runs
+// that taking each device out would cause), then once more for the item made
+// current, the last room's last device or the room itself. Which devices go
+// does not depend on the order of the walk, so each room loses its selected
+// devices at once, and the selection is cleared first so that Qt does not
+// rework it on every removal.
 void Morvane::on_deldevButton_clicked()
 {
     const QList<QTreeWidgetItem *> selected = houseTree->selectedItems();
@@ -78,12 +87,7 @@ void Morvane::on_deldevButton_clicked()
     }
 
     {
-        // Each selected item taken out would run the selection handler over
-        // the remaining selection, and Qt would rework that selection on
-        // every removal: the selection goes first, the walk is held back.
-        // What is deleted does not depend on the order of the walk, so each
-        // room loses its selected devices at once.
-        TreeWalk hold(houseTree);
+        QuietTree quiet(houseTree);
         houseTree->selectionModel()->clear();
         for (const Hit &hit : std::as_const(hits)) {
             room_type &room = house[rooms.value(hit.room)];
@@ -122,11 +126,9 @@ void Morvane::on_deldevButton_clicked()
         }
     }
 
-    // The last of the held-back runs saw the selected rooms alone still
-    // selected; then the last room's last device, or the room itself,
-    // becomes current.
+    // The selected rooms alone, as the last held-back run saw them.
     {
-        TreeWalk hold(houseTree);
+        QuietTree quiet(houseTree);
         for (QTreeWidgetItem *roomItem : std::as_const(selectedRooms))
             roomItem->setSelected(true);
     }

@@ -32,7 +32,8 @@ QLineEdit *newTextEdit(const QString &text, QWidget *parent)
 {
     auto *edit = new QLineEdit(parent);
     edit->setMaxLength(std::numeric_limits<int>::max());
-    edit->setText(text);
+    if (!text.isEmpty())
+        edit->setText(text);
     return edit;
 }
 

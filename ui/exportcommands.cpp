@@ -6,8 +6,6 @@
 #include "model/project.h"
 #include "seams.h"
 
-#include <QMessageBox>
-#include <QPushButton>
 #include <QTextDocument>
 #include <QTreeWidget>
 
@@ -69,15 +67,4 @@ void Morvane::generateLogPreview(QString fileName)
     delete previewDocument;
     previewDocument = document.release();
     previewDocument->setParent(this);
-}
-
-void Morvane::showWarning(const QString &text, const QString &reason)
-{
-    QMessageBox box;
-    box.setIcon(QMessageBox::Warning);
-    box.setText(text);
-    box.setInformativeText(reason);
-    box.addButton(tr("Aceptar"), QMessageBox::AcceptRole);
-    placeMessageBox(box);
-    seams::runMessageBox(box);
 }

@@ -1,5 +1,7 @@
 #include "mainform.h"
 
+#include "resources.h"
+
 #include <QCoreApplication>
 #include <QIcon>
 
@@ -21,7 +23,7 @@ void Ui_Morvane::setupUi(QMainWindow *window)
     font.setBold(true);
     font.setWeight(QFont::Bold);
     window->setFont(font);
-    window->setWindowIcon(QIcon(QStringLiteral(":/new/resources/Fonts/logo2.png")));
+    window->setWindowIcon(QIcon(resources::picture(resources::logo)));
     window->setDockOptions(QMainWindow::AnimatedDocks | QMainWindow::AllowTabbedDocks);
     centralWidget = new QWidget(window);
     centralWidget->setObjectName(QStringLiteral("centralWidget"));

@@ -3,6 +3,8 @@
 #include "editwidgets.h"
 #include "model/project.h"
 #include "placement.h"
+#include "resources.h"
+#include "seams.h"
 #include "mainform.h"
 
 #include <QDialog>
@@ -44,10 +46,10 @@ void Morvane::createInterface()
 {
     setWindowTitle(tr("Morvane Dedoreve 2.1.1"));
     ui->centralWidget->setStyleSheet(QStringLiteral(
-        "QWidget#centralWidget {background-image: url(:/new/resources/Fonts/texture.png);} "
+        "QWidget#centralWidget {background-image: %1;} "
         "* {font-family: \"Arial\"; font-size: 12px; color: black;} QPushButton {color: black;} "
         "QComboBox{color:black;} QTreeWidget{color: black;} QLineEdit{color: black;} "
-        "QLabel{color: black;}"));
+        "QLabel{color: black;}").arg(resources::url(resources::texture)));
     ui->centralWidget->setContentsMargins(10, 10, 10, 10);
 
     createTreeInterface();
@@ -89,9 +91,9 @@ void Morvane::createInterface()
         auto *label = new QLabel(text);
         label->setFixedSize(174, 25);
         label->setAlignment(Qt::AlignCenter);
-        label->setStyleSheet(QStringLiteral(
-            "QLabel {background-image: url(:/new/resources/Fonts/separador_fosc.png); "
-            "background-position: bottom center; color: rgb(230,230,230);}"));
+        label->setStyleSheet(QStringLiteral("QLabel {background-image: %1; "
+                                            "background-position: bottom center; color: rgb(230,230,230);}")
+                                 .arg(resources::url(QStringLiteral("separador_fosc.png"))));
         return label;
     };
     optionsLayout = new QVBoxLayout;
@@ -118,15 +120,21 @@ void Morvane::createInterface()
     mainLayout->addWidget(optionsFrame);
     mainLayout->addLayout(detailLayout);
 
+    // The three bars: a fixed height and a picture behind, nothing else.
+    const auto bar = [](int height, const QString &picture, const QString &placement) {
+        auto *frame = new QFrame;
+        frame->setMinimumHeight(height);
+        frame->setMaximumHeight(height);
+        frame->setContentsMargins(0, 0, 0, 0);
+        frame->setStyleSheet(QStringLiteral("QFrame {border: transparent; border-radius: 0px; padding: 0px; "
+                                            "background-image: %1;%2} QLabel {background: transparent;}")
+                                 .arg(resources::url(picture), placement));
+        return frame;
+    };
+    const QString upperBar = QStringLiteral("barra superior.png");
+
     // Top bar
-    topBarFrame = new QFrame;
-    topBarFrame->setMinimumHeight(60);
-    topBarFrame->setMaximumHeight(60);
-    topBarFrame->setContentsMargins(0, 0, 0, 0);
-    topBarFrame->setStyleSheet(QStringLiteral(
-        "QFrame {border: transparent; border-radius: 0px; padding: 0px; "
-        "background-image: url(:/new/resources/Fonts/barra superior.png);} "
-        "QLabel {background: transparent;}"));
+    topBarFrame = bar(60, upperBar, QString());
     topBarLayout = new QHBoxLayout;
     topBarLayout->setContentsMargins(5, 0, 5, 0);
     topBarLayout->setSpacing(20);
@@ -137,14 +145,7 @@ void Morvane::createInterface()
     topBarFrame->setLayout(topBarLayout);
 
     // Bottom bar
-    bottomBarFrame = new QFrame;
-    bottomBarFrame->setMinimumHeight(25);
-    bottomBarFrame->setMaximumHeight(25);
-    bottomBarFrame->setContentsMargins(0, 0, 0, 0);
-    bottomBarFrame->setStyleSheet(QStringLiteral(
-        "QFrame {border: transparent; border-radius: 0px; padding: 0px; "
-        "background-image: url(:/new/resources/Fonts/barra inferior.png);} "
-        "QLabel {background: transparent;}"));
+    bottomBarFrame = bar(25, QStringLiteral("barra inferior.png"), QString());
     bottomBarLayout = new QHBoxLayout;
     bottomBarLayout->setContentsMargins(0, 0, 15, 0);
     bottomBarLayout->setSpacing(5);
@@ -157,14 +158,7 @@ void Morvane::createInterface()
     bottomBarFrame->setLayout(bottomBarLayout);
 
     // Header strip
-    headerFrame = new QFrame;
-    headerFrame->setMinimumHeight(25);
-    headerFrame->setMaximumHeight(25);
-    headerFrame->setContentsMargins(0, 0, 0, 0);
-    headerFrame->setStyleSheet(QStringLiteral(
-        "QFrame {border: transparent; border-radius: 0px; padding: 0px; "
-        "background-image: url(:/new/resources/Fonts/barra superior.png); "
-        "background-position: bottom left;} QLabel {background: transparent;}"));
+    headerFrame = bar(25, upperBar, QStringLiteral(" background-position: bottom left;"));
     auto *headerLayout = new QHBoxLayout;
     headerLayout->setContentsMargins(0, 0, 0, 0);
     diagramHeaderLabel = new QLabel(tr("Diagrama de la instalación"));
@@ -195,12 +189,13 @@ void Morvane::createAdvancedButtonsLayout()
     auto projectButton = [](const QString &text, const char *image) {
         auto *button = new QPushButton(text);
         button->setFixedSize(45, 40);
-        button->setStyleSheet(QStringLiteral(
-            "QPushButton {text-align: bottom center; border: transparent; color: black; "
-            "background-image: url(:/new/resources/Fonts/%1.png); background-repeat: no-repeat; "
-            "background-position: top center;} "
-            "QPushButton:pressed {background-image: url(:/new/resources/Fonts/%1_pressed.png);}")
-                                  .arg(QLatin1String(image)));
+        const QString name = QLatin1String(image);
+        button->setStyleSheet(QStringLiteral("QPushButton {text-align: bottom center; border: transparent; "
+                                             "color: black; background-image: %1; background-repeat: no-repeat; "
+                                             "background-position: top center;} "
+                                             "QPushButton:pressed {background-image: %2;}")
+                                  .arg(resources::url(name + QLatin1String(".png")),
+                                       resources::url(name + QLatin1String("_pressed.png"))));
         return button;
     };
     mainmenuButton = projectButton(tr("&Nuevo"), "new");
@@ -268,12 +263,7 @@ void Morvane::cleanInfo()
     infoGroupBox->setMinimumWidth(540);
     infoGroupBox->setMaximumWidth(850);
     infoGroupBox->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    infoGroupBox->setStyleSheet(QStringLiteral(
-        "QGroupBox {background-image: url(:/new/resources/Fonts/texture.png); "
-        "border: 0px solid rgba(100,100,100,125); border-radius: 0px; margin-top: 0ex; "
-        "background-repeat: no-repeat; background-position: top left; background-attachment: fixed;} "
-        "QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top left; padding: 0 0px; "
-        "background: transparent; color: rgb(175,175,175);} QLabel {color: rgb(175,175,175);}"));
+    infoGroupBox->setStyleSheet(resources::detailPanelStyleSheet());
 }
 
 void Morvane::on_intwebEdit_textEdited(QString text)
@@ -319,10 +309,10 @@ void Morvane::retireShownPanel()
     // Nothing may reach into the retired panel from here on.
     switch (panelMode) {
     case DeviceEditorPanel:
-        static_cast<DeviceEditorWidgets &>(*this) = DeviceEditorWidgets();
+        devicePanel() = DeviceEditorWidgets();
         break;
     case RoomEditorPanel:
-        static_cast<RoomEditorWidgets &>(*this) = RoomEditorWidgets();
+        roomPanel() = RoomEditorWidgets();
         break;
     case InformationPanel:
         infoGroupBox = nullptr;
@@ -330,10 +320,21 @@ void Morvane::retireShownPanel()
     }
 }
 
+void Morvane::showWarning(const QString &text, const QString &reason)
+{
+    QMessageBox box;
+    box.setIcon(QMessageBox::Warning);
+    box.setText(text);
+    box.setInformativeText(reason);
+    box.addButton(tr("Aceptar"), QMessageBox::AcceptRole);
+    placeMessageBox(box);
+    seams::runMessageBox(box);
+}
+
 void Morvane::prepareDialog(QDialog *dialog) const
 {
     dialog->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    dialog->setWindowIcon(QIcon(QStringLiteral(":/new/resources/Fonts/logo2.png")));
+    dialog->setWindowIcon(QIcon(resources::picture(resources::logo)));
     dialog->setModal(true);
 }
 

@@ -29,6 +29,7 @@ class QTreeWidget;
 class QTreeWidgetItem;
 class QVBoxLayout;
 class Ui_Morvane;
+struct DevicePanelPlan;
 struct PickerKind;
 
 namespace devicefields {
@@ -377,6 +378,11 @@ private:
     // members are reset at once.
     QWidget *shownPanel() const;
     void retireShownPanel();
+    // The panels' members as groups: reset together, and reached by the
+    // tables of members in ui/device/panelmembers.h.
+    RoomEditorWidgets &roomPanel() { return *this; }
+    DeviceEditorWidgets &devicePanel() { return *this; }
+    const DeviceEditorWidgets &devicePanel() const { return *this; }
 
     // Tree and selection (ui/tree.cpp)
     void setMoveButtons(int index, int count);
@@ -404,15 +410,15 @@ private:
 
     // Room and device commands, moves, copy (ui/roomcommands.cpp,
     // ui/devicecommands.cpp, ui/moves.cpp, ui/copydialog.cpp).
-    // While a command walks many items, the tree's signals and repaints are
-    // held back; the command then runs the selection handler itself, once,
-    // for the state the walk left.
-    struct TreeWalk
+    // While one lives, the tree emits no signal and repaints nothing: a
+    // command that changes the tree under it, in one call or in many, then
+    // runs the selection handler itself, once, for the state it left.
+    struct QuietTree
     {
-        explicit TreeWalk(QTreeWidget *tree);
-        ~TreeWalk();
-        TreeWalk(const TreeWalk &) = delete;
-        TreeWalk &operator=(const TreeWalk &) = delete;
+        explicit QuietTree(QTreeWidget *tree);
+        ~QuietTree();
+        QuietTree(const QuietTree &) = delete;
+        QuietTree &operator=(const QuietTree &) = delete;
         QTreeWidget *tree;
         bool signalsWereBlocked;
         bool updatesWereEnabled;
@@ -440,6 +446,15 @@ private:
     // The same for the field handlers, which also want the device's tree item.
     dev_type *editedDevice(QTreeWidgetItem **item = nullptr) const;
     QLineEdit *panelEdit(devicefields::FieldId edit) const;
+    // The builder's parts, in the order it runs them: the scroll area, frame
+    // and form; the name, family and type rows; every edit, check box and
+    // the icon row's widgets; the triple rows; the row labels. The type's
+    // rows then go into the form (controlDependingonType).
+    void createDevicePanelFrame();
+    void createFixedDeviceRows();
+    void createDeviceFieldWidgets(const DevicePanelPlan &plan);
+    void createTripleRows(const DevicePanelPlan &plan);
+    void createRowLabels(const DevicePanelPlan &plan);
     void connectDevicePanel();
     // Puts one row of the type's rows into the form.
     void placeRow(const typerows::Row &row);

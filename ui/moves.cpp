@@ -53,7 +53,7 @@ void Morvane::moveCurrentItem(int step)
         devices.move(d, d + step);
         item = roomItem->child(d);
         {
-            TreeWalk hold(houseTree);
+            QuietTree quiet(houseTree);
             roomItem->insertChild(d, roomItem->takeChild(d + step));
         }
         // That run would have disabled "&Duplicar", and the run for a device
@@ -65,7 +65,7 @@ void Morvane::moveCurrentItem(int step)
             return;
         house.move(r, r + step);
         item = roomItem;
-        TreeWalk hold(houseTree);
+        QuietTree quiet(houseTree);
         QTreeWidgetItem *neighbour = houseTree->topLevelItem(r + step);
         // An item taken out of the tree comes back closed.
         const bool open = neighbour->isExpanded();

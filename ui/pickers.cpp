@@ -2,13 +2,14 @@
 
 #include "model/devicefields.h"
 #include "model/project.h"
+#include "resources.h"
+#include "device/iconpreview.h"
 
 #include <QDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QIcon>
 #include <QLabel>
-#include <QPixmap>
 #include <QPushButton>
 #include <QSpacerItem>
 #include <QTableWidget>
@@ -37,31 +38,35 @@ constexpr const char *roomPictures[] = {
 // What tells the two pickers apart.
 struct PickerKind
 {
-    int rows;
-    int columns;
-    const char *const *names;
-    int nameCount;
-    const char *imagePath;  // %1: the name
+    // The pictures offered, row by row in a table of this size; a cell past
+    // the names stays blank.
+    int rows = 0;
+    int columns = 0;
+    const char *const *names = nullptr;
+    int nameCount = 0;
+    QString (*pathOf)(const QString &name) = nullptr;
     QSize dialogSize;
-    const char *dialogName;
-    const char *tableName;
-    const char *saveName;
-    const char *cancelName;
-    QPointer<QTableWidget> PickerWidgets::*table;
-    QPointer<QPushButton> PickerWidgets::*save;
-    void (Morvane::*selectionChanged)();
-    void (Morvane::*store)();
+    // The object names: "imageDialog", "imageTable", "saveimageButton" and
+    // "cancelimageButton", each after this prefix.
+    const char *namePrefix = "";
+    // The window's members for the table and its "Aceptar", and the slots
+    // that follow the table's selection and store the choice.
+    QPointer<QTableWidget> PickerWidgets::*table = nullptr;
+    QPointer<QPushButton> PickerWidgets::*save = nullptr;
+    void (Morvane::*selectionChanged)() = nullptr;
+    void (Morvane::*store)() = nullptr;
 };
 
 void Morvane::openPicker(const PickerKind &kind)
 {
+    const auto objectName = [&kind](const char *name) { return QLatin1String(kind.namePrefix) + QLatin1String(name); };
     auto *dialog = new QDialog;
-    dialog->setObjectName(QLatin1String(kind.dialogName));
-    dialog->setStyleSheet(QStringLiteral("QDialog {background-image: url(:/new/resources/Fonts/texture.png);}"));
+    dialog->setObjectName(objectName("imageDialog"));
+    dialog->setStyleSheet(QStringLiteral("QDialog {background-image: %1;}").arg(resources::url(resources::texture)));
     auto *layout = new QVBoxLayout;
 
     auto *table = new QTableWidget(kind.rows, kind.columns);
-    table->setObjectName(QLatin1String(kind.tableName));
+    table->setObjectName(objectName("imageTable"));
     table->setSelectionMode(QAbstractItemView::SingleSelection);
     // Store first, then close: a double click on a cell is an "Aceptar".
     connect(table, &QTableWidget::itemSelectionChanged, this, kind.selectionChanged);
@@ -69,19 +74,19 @@ void Morvane::openPicker(const PickerKind &kind)
     connect(table, &QTableWidget::doubleClicked, dialog, &QDialog::close);
     table->horizontalHeader()->hide();
     table->verticalHeader()->hide();
-    table->setStyleSheet(QStringLiteral("QTableView {background-image: url(:/new/resources/Fonts/texture.png);}"));
+    table->setStyleSheet(QStringLiteral("QTableView {background-image: %1;}").arg(resources::url(resources::texture)));
     for (int row = 0; row < kind.rows; ++row)
         table->setRowHeight(row, 67);
     for (int column = 0; column < kind.columns; ++column)
         table->setColumnWidth(column, 67);
 
     auto *save = new QPushButton(tr("Aceptar"));
-    save->setObjectName(QLatin1String(kind.saveName));
+    save->setObjectName(objectName("saveimageButton"));
     connect(save, &QPushButton::clicked, this, kind.store);
     connect(save, &QPushButton::clicked, dialog, &QDialog::close);
     save->setEnabled(false);
     auto *cancel = new QPushButton(tr("Cancelar"));
-    cancel->setObjectName(QLatin1String(kind.cancelName));
+    cancel->setObjectName(objectName("cancelimageButton"));
     connect(cancel, &QPushButton::clicked, dialog, &QDialog::close);
 
     auto *buttons = new QHBoxLayout;
@@ -98,10 +103,9 @@ void Morvane::openPicker(const PickerKind &kind)
         QTableWidgetItem *item;
         if (k < kind.nameCount) {
             const QString name = QString::fromLatin1(kind.names[k]);
-            item = new QTableWidgetItem(QIcon(QString::fromLatin1(kind.imagePath).arg(name)), name);
+            item = new QTableWidgetItem(QIcon(kind.pathOf(name)), name);
         } else {
-            item = new QTableWidgetItem(QIcon(QStringLiteral(":/new/resources/Fonts/fully_transparent.png")),
-                                        QString());
+            item = new QTableWidgetItem(QIcon(resources::picture(resources::transparent)), QString());
             item->setFlags(Qt::NoItemFlags);
         }
         table->setItem(k / kind.columns, k % kind.columns, item);
@@ -126,10 +130,18 @@ void Morvane::openPicker(const PickerKind &kind)
 
 void Morvane::on_imageButton_clicked()
 {
-    openPicker({ 6, 7, roomPictures, int(std::size(roomPictures)), ":/new/room_icons/Fonts/Room/%1.png",
-                 QSize(495, 455), "imageDialog", "imageTable", "saveimageButton", "cancelimageButton",
-                 &PickerWidgets::imageTable, &PickerWidgets::saveimageButton,
-                 &Morvane::on_imageTable_itemSelectionChanged, &Morvane::on_saveimageButton_clicked });
+    PickerKind rooms;
+    rooms.rows = 6;
+    rooms.columns = 7;
+    rooms.names = roomPictures;
+    rooms.nameCount = int(std::size(roomPictures));
+    rooms.pathOf = resources::roomPicture;
+    rooms.dialogSize = QSize(495, 455);
+    rooms.table = &PickerWidgets::imageTable;
+    rooms.save = &PickerWidgets::saveimageButton;
+    rooms.selectionChanged = &Morvane::on_imageTable_itemSelectionChanged;
+    rooms.store = &Morvane::on_saveimageButton_clicked;
+    openPicker(rooms);
 }
 
 void Morvane::on_imageTable_itemSelectionChanged()
@@ -152,11 +164,19 @@ void Morvane::on_saveimageButton_clicked()
 
 void Morvane::on_mm_imageButton_clicked()
 {
-    openPicker({ 2, 4, devicefields::multimediaIcons, int(std::size(devicefields::multimediaIcons)),
-                 ":/new/resources/Fonts/%1.png", QSize(295, 187), "mm_imageDialog", "mm_imageTable",
-                 "mm_saveimageButton", "mm_cancelimageButton", &PickerWidgets::mm_imageTable,
-                 &PickerWidgets::mm_saveimageButton, &Morvane::on_mm_imageTable_itemSelectionChanged,
-                 &Morvane::on_mm_saveimageButton_clicked });
+    PickerKind icons;
+    icons.rows = 2;
+    icons.columns = 4;
+    icons.names = devicefields::multimediaIcons;
+    icons.nameCount = int(std::size(devicefields::multimediaIcons));
+    icons.pathOf = resources::namedPicture;
+    icons.dialogSize = QSize(295, 187);
+    icons.namePrefix = "mm_";
+    icons.table = &PickerWidgets::mm_imageTable;
+    icons.save = &PickerWidgets::mm_saveimageButton;
+    icons.selectionChanged = &Morvane::on_mm_imageTable_itemSelectionChanged;
+    icons.store = &Morvane::on_mm_saveimageButton_clicked;
+    openPicker(icons);
 }
 
 void Morvane::on_mm_imageTable_itemSelectionChanged()
@@ -175,8 +195,6 @@ void Morvane::on_mm_saveimageButton_clicked()
     const QString name = selected.first()->text();
     house[currentRoom].devices[currentDevice].icon = name;
     // The device panel may not show an icon row.
-    if (mmIconLabel) {
-        mmIconLabel->setPixmap(QPixmap(QStringLiteral(":/new/resources/Fonts/%1.png").arg(name))
-                                   .scaled(60, 60, Qt::KeepAspectRatio, Qt::SmoothTransformation));
-    }
+    if (mmIconLabel)
+        mmIconLabel->setPixmap(iconpreview::picture(name));
 }

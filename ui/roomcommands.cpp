@@ -12,7 +12,7 @@
 // "&Añadir", "&Eliminar" and "&Duplicar" of the options panel's room column,
 // and the helpers that all tree commands share.
 
-Morvane::TreeWalk::TreeWalk(QTreeWidget *tree)
+Morvane::QuietTree::QuietTree(QTreeWidget *tree)
     : tree(tree)
     , signalsWereBlocked(tree->blockSignals(true))
     , updatesWereEnabled(tree->updatesEnabled())
@@ -20,7 +20,7 @@ Morvane::TreeWalk::TreeWalk(QTreeWidget *tree)
     tree->setUpdatesEnabled(false);
 }
 
-Morvane::TreeWalk::~TreeWalk()
+Morvane::QuietTree::~QuietTree()
 {
     tree->setUpdatesEnabled(updatesWereEnabled);
     tree->blockSignals(signalsWereBlocked);
@@ -29,7 +29,7 @@ Morvane::TreeWalk::~TreeWalk()
 void Morvane::showAsCurrent(QTreeWidgetItem *item)
 {
     {
-        TreeWalk hold(houseTree);
+        QuietTree quiet(houseTree);
         houseTree->setCurrentItem(item);
     }
     on_houseTree_itemSelectionChanged();
@@ -61,6 +61,14 @@ void Morvane::on_addroomButton_clicked()
     showAsCurrent(new QTreeWidgetItem(houseTree, QStringList(room.name)));
 }
 
+// Deletes the selected rooms, in the order the tree reports them, until the
+// house is empty. What it keeps: the selection handler runs once for the
+// selection left when the rooms are gone (as the last of the runs that
+// taking each one out would cause), then once more for the item made
+// current, an item of the last room; an emptied house shows its own hint.
+// Those runs leave "&Copiar" as every earlier run would have: the run for
+// the new current item sets it, and an emptied house leaves it disabled, as
+// a selection holding rooms did.
 void Morvane::on_delroomButton_clicked()
 {
     const QList<QTreeWidgetItem *> selected = houseTree->selectedItems();
@@ -69,19 +77,13 @@ void Morvane::on_delroomButton_clicked()
         return;
     }
 
-    // Taking a selected room out would run the selection handler once per
-    // room, each run looking at the whole remaining selection; the walk holds
-    // it back and runs it once afterwards for the selection the last of those
-    // runs would have seen. Of "&Copiar" they could change nothing that
-    // lasts: the run for the new current item sets it, and when the house
-    // empties it stays disabled, as it was for a selection holding rooms.
     bool removedAny = false;
     bool houseEmptied = false;
     QList<QTreeWidgetItem *> takenOut;
 
     deletingRooms = 1;
     {
-        TreeWalk hold(houseTree);
+        QuietTree quiet(houseTree);
         // A current item that leaves the tree would make the view move the
         // current index and scroll to it on every removal.
         houseTree->selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);

@@ -2,6 +2,7 @@
 
 #include "editwidgets.h"
 #include "model/project.h"
+#include "resources.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -82,7 +83,7 @@ void Morvane::createRoomEditLayout()
     rcolorEdit->setIconSize(QSize(40, 40));
     rcolorEdit->setStyleSheet(QStringLiteral("* {color: black;}"));
     for (const RoomColour &colour : roomColours) {
-        rcolorEdit->addItem(QIcon(QStringLiteral(":/new/resources/Fonts/%1.png").arg(QLatin1String(colour.key))),
+        rcolorEdit->addItem(QIcon(resources::namedPicture(QLatin1String(colour.key))),
                             tr(colour.label), QString::fromLatin1(colour.key));
     }
     rcolorEdit->setEnabled(false);
@@ -140,13 +141,7 @@ void Morvane::createRoomEditLayout()
     roomEditor->setMaximumWidth(850);
     roomEditor->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     roomEditor->setAlignment(Qt::AlignLeft);
-    // rgba: Qt 6 warns about an alpha value given to rgb().
-    roomEditor->setStyleSheet(QStringLiteral(
-        "QGroupBox {background-image: url(:/new/resources/Fonts/texture.png); "
-        "border: 0px solid rgba(100,100,100,125); border-radius: 0px; margin-top: 0ex; "
-        "background-repeat: no-repeat; background-position: top left; background-attachment: fixed;} "
-        "QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top left; padding: 0 0px; "
-        "background: transparent; color: rgb(175,175,175);} QLabel {color: rgb(175,175,175);}"));
+    roomEditor->setStyleSheet(resources::detailPanelStyleSheet());
 }
 
 void Morvane::refreshRoomEditFields()
@@ -193,7 +188,7 @@ void Morvane::applyPreviewColour(const QString &key)
     // Any other text shows no background, like a key without an image, and
     // never becomes part of the style sheet.
     const QString image = isRoomColourKey(key)
-        ? QStringLiteral("url(:/new/resources/Fonts/%1BIG.png)").arg(key)
+        ? resources::url(key + QLatin1String("BIG.png"))
         : QStringLiteral("none");
     previewButton->setStyleSheet(QStringLiteral("border: transparent; background-image: %1; "
                                                 "background-repeat: no-repeat; background-position: center center")
@@ -205,7 +200,7 @@ void Morvane::applyPreviewPicture(const QString &name)
     if (!previewButton)
         return;
     QIcon icon;
-    icon.addFile(QStringLiteral(":/new/room_icons/Fonts/Room/%1.png").arg(name), QSize(96, 96));
+    icon.addFile(resources::roomPicture(name), QSize(96, 96));
     previewButton->setIcon(icon);
 }
 

@@ -1,6 +1,7 @@
 #include "morvane.h"
 
 #include "model/project.h"
+#include "resources.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -35,9 +36,10 @@ void Morvane::createTreeInterface()
             &Morvane::on_treeHeader_clicked);
     houseTree->setStyleSheet(QStringLiteral(
         "QTreeWidget {border-radius: 0px; border-right: 1px solid rgb(100,100,100); "
-        "background-image: url(:/new/resources/Fonts/logo_tree10.png); background-repeat: no-repeat; "
+        "background-image: %1; background-repeat: no-repeat; "
         "background-position: bottom left; background-attachment: fixed; color: black; "
-        "background-color: rgb(226,231,235);} QTreeWidget:focus {}"));
+        "background-color: rgb(226,231,235);} QTreeWidget:focus {}")
+                                 .arg(resources::url(QStringLiteral("logo_tree10.png"))));
     connect(houseTree, &QTreeWidget::itemSelectionChanged, this,
             &Morvane::on_houseTree_itemSelectionChanged);
     houseTree->header()->setStyleSheet(QStringLiteral(
@@ -118,7 +120,7 @@ void Morvane::refreshRoomTree()
         items << roomItem;
     }
     {
-        TreeWalk hold(houseTree);
+        QuietTree quiet(houseTree);
         houseTree->addTopLevelItems(items);
     }
 

@@ -1,6 +1,6 @@
 #include "ui/morvane.h"
 
-#include "defaulttable.h"
+#include "model/defaulttable.h"
 #include "model/catalogue.h"
 
 // The network defaults of the gateway, door-phone and camera types, from

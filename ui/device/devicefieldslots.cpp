@@ -1,10 +1,9 @@
 #include "ui/morvane.h"
 
-#include "fieldlimits.h"
 #include "model/catalogue.h"
 #include "model/devicefields.h"
+#include "model/fieldlimits.h"
 #include "model/project.h"
-#include "refreshrules.h"
 #include "typerows.h"
 
 #include <QLineEdit>
@@ -360,12 +359,12 @@ void Morvane::on_mm_43Edit_textEdited(QString text)
 
 void Morvane::on_onoffCheck_stateChanged(int state)
 {
-    onFlagChanged(refreshrules::flagField(typerows::Content::OnOffCheck), state);
+    onFlagChanged(devicefields::memberOf(devicefields::SentValue), state);
 }
 
 void Morvane::on_tempRangeCheck_stateChanged(int state)
 {
-    onFlagChanged(refreshrules::flagField(typerows::Content::TempRangeCheck), state);
+    onFlagChanged(devicefields::memberOf(devicefields::RangeFlag), state);
 }
 
 // The panel has no such combo: the icon is chosen through the picker.

@@ -8,6 +8,7 @@
 #include "typerows.h"
 #include "ui/editwidgets.h"
 #include "ui/mainform.h"
+#include "ui/resources.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -21,6 +22,8 @@
 #include <QScrollArea>
 #include <QSpacerItem>
 
+#include <array>
+
 // The device panel, built anew for every selection of a device and every
 // family or type choice; the refresh fills it afterwards.
 
@@ -30,15 +33,13 @@ using typerows::Content;
 
 namespace {
 
-const QString picturePath = QStringLiteral(":/new/resources/Fonts/");
-
 // Icons are kept once made, so that their pictures are read and scaled
 // once per run, not once per panel.
 const QIcon &familyItemIcon()
 {
     static const QIcon *icon = [] {
         auto *i = new QIcon;
-        i->addFile(picturePath + QLatin1String("fully_transparent.png"), QSize(1, 15));
+        i->addFile(resources::picture(resources::transparent), QSize(1, 15));
         return i;
     }();
     return *icon;
@@ -49,7 +50,7 @@ const QIcon &typeItemIcon(catalogue::DevType type)
     static QIcon *icons = new QIcon[catalogue::TypeCount];
     QIcon &icon = icons[type];
     if (icon.isNull())
-        icon = QIcon(picturePath + QLatin1String(catalogue::types[type].icon));
+        icon = QIcon(resources::picture(QLatin1String(catalogue::types[type].icon)));
     return icon;
 }
 
@@ -72,14 +73,16 @@ Placement placementOf(TypeMask types)
     typerows::forEachRow(types, [&p, types](const typerows::Row &row) {
         p.rowLabel[row.label] = row.label != 0;
         switch (row.content) {
-        case Content::Triple:
-            p.triple[row.field] = true;
-            p.edit[addressPart(TripleId(row.field), Part::Main)] = true;
-            if (!(row.field == Dres1bit && (types & typerows::sceneNumber))) {
-                p.edit[addressPart(TripleId(row.field), Part::Middle)] = true;
-                p.edit[addressPart(TripleId(row.field), Part::Sub)] = true;
+        case Content::Triple: {
+            const TripleId group = TripleId(row.field);
+            p.triple[group] = true;
+            p.edit[addressPart(group, Part::Main)] = true;
+            if (!typerows::showsMainEditOnly(group, types)) {
+                p.edit[addressPart(group, Part::Middle)] = true;
+                p.edit[addressPart(group, Part::Sub)] = true;
             }
             break;
+        }
         case Content::Edit:
             p.edit[row.field] = true;
             break;
@@ -101,8 +104,16 @@ Placement placementOf(TypeMask types)
 }
 
 // The edits of camp5 .. camp8 that hold texts and network settings when
-// those groups are no triples, and may grow up to 200 wide.
-constexpr FieldId wideValueEdits[] = { Camp51, Camp6MSB, Camp6LSB, Camp71, Camp8LSB, Camp81, Camp8MSB };
+// those groups are no triples: they may grow up to 200 wide.
+constexpr auto wideValueEdits = [] {
+    std::array<FieldId, GenericValueCount + std::size(networkFields)> edits{};
+    std::size_t n = 0;
+    for (const ValueWithText &v : genericValues)
+        edits[n++] = v.text;
+    for (FieldId f : networkFields)
+        edits[n++] = f;
+    return edits;
+}();
 
 QLabel *separatorLabel(const QString &text, Qt::Alignment alignment, QWidget *parent)
 {
@@ -114,6 +125,19 @@ QLabel *separatorLabel(const QString &text, Qt::Alignment alignment, QWidget *pa
 
 } // namespace
 
+// What one build of the panel lays out, and where the widgets go that its
+// type does not show: never visible, never styled by the panel, and released
+// with it.
+struct DevicePanelPlan
+{
+    TypeMask types = 0;
+    Placement placed;
+    QWidget *frame = nullptr;
+    QWidget *spares = nullptr;
+
+    QWidget *home(bool shown) const { return shown ? frame : spares; }
+};
+
 dev_type *Morvane::shownDevice() const
 {
     return currentDeviceValid() ? &house[currentRoom].devices[currentDevice] : nullptr;
@@ -123,14 +147,34 @@ QLineEdit *Morvane::panelEdit(FieldId edit) const
 {
     if (edit < 0 || edit >= Icon)
         return nullptr;
-    return static_cast<const DeviceEditorWidgets &>(*this).*panelmembers::edits[edit];
+    return devicePanel().*panelmembers::edits[edit];
 }
 
 void Morvane::createDeviceEditLayout()
 {
     detailHeaderLabel->setText(tr("Detalles del dispositivo"));
-    dev_type *device = shownDevice();
+    createDevicePanelFrame();
+    createFixedDeviceRows();
 
+    DevicePanelPlan plan;
+    const dev_type *device = shownDevice();
+    plan.types = device ? catalogue::typesNamed(device->type) : 0;
+    plan.placed = placementOf(plan.types);
+    plan.frame = deviceFrame;
+    plan.spares = new QWidget;
+    connect(deviceEditor, &QObject::destroyed, plan.spares, [spares = plan.spares] { delete spares; });
+
+    createDeviceFieldWidgets(plan);
+    createTripleRows(plan);
+    createRowLabels(plan);
+
+    controlDependingonType();
+    chainTabOrder();
+    connectDevicePanel();
+}
+
+void Morvane::createDevicePanelFrame()
+{
     // Panel and frame first: every widget is then made with its final
     // parent, so nothing is moved between parents, and nothing is polished
     // before its style sheets are in place.
@@ -138,10 +182,10 @@ void Morvane::createDeviceEditLayout()
     deviceEditor->setObjectName(QStringLiteral("deviceEditor"));
     deviceEditor->setWidgetResizable(true);
     deviceEditor->setFocusPolicy(Qt::NoFocus);
-    deviceEditor->setStyleSheet(QStringLiteral(
-        "QScrollArea {background-image: url(:/new/resources/Fonts/texture.png); border: 0px; color: black; "
-        "background-repeat: no-repeat; background-position: top left; background-attachment: fixed;} "
-        "QScrollArea QComboBox {color: black;}"));
+    deviceEditor->setStyleSheet(QStringLiteral("QScrollArea {background-image: %1; border: 0px; color: black; "
+                                               "background-repeat: no-repeat; background-position: top left; "
+                                               "background-attachment: fixed;} QScrollArea QComboBox {color: black;}")
+                                    .arg(resources::url(resources::texture)));
     deviceFrame = new QFrame(deviceEditor->viewport(), Qt::SubWindow);
     deviceFrame->setObjectName(QStringLiteral("deviceFrame"));
     deviceFrame->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
@@ -154,11 +198,11 @@ void Morvane::createDeviceEditLayout()
     deviceFormLayout->setFieldGrowthPolicy(QFormLayout::ExpandingFieldsGrow);
     deviceFormLayout->setVerticalSpacing(15);
     deviceFormLayout->setContentsMargins(15, 15, 15, 15);
+}
 
-    // The widgets this type does not show: never visible, never styled by
-    // the panel, and released with it.
-    auto *spares = new QWidget;
-    connect(deviceEditor, &QObject::destroyed, spares, [spares] { delete spares; });
+void Morvane::createFixedDeviceRows()
+{
+    dev_type *device = shownDevice();
 
     dnameEdit = editwidgets::newTextEdit(deviceFrame);
     dnameEdit->setObjectName(QStringLiteral("dnameEdit"));
@@ -195,19 +239,23 @@ void Morvane::createDeviceEditLayout()
         device->type = dtypeEdit->itemText(0);
     }
 
-    const TypeMask types = device ? catalogue::typesNamed(device->type) : 0;
-    const Placement placed = placementOf(types);
-    const auto home = [&](bool shown) { return shown ? static_cast<QWidget *>(deviceFrame) : spares; };
+    deviceFormLayout->addRow(tr("N&ombre del dispositivo:\t              "), dnameEdit);
+    deviceFormLayout->addRow(tr("&Familia de dispositivos"), dtypefamilyEdit);
+    deviceFormLayout->addRow(tr("&Tipo de dispositivo:"), dtypeEdit);
+}
 
-    mm_imageButton = new QPushButton(tr("Seleccione una imagen..."), home(placed.iconRow));
+void Morvane::createDeviceFieldWidgets(const DevicePanelPlan &plan)
+{
+    const Placement &placed = plan.placed;
+    mm_imageButton = new QPushButton(tr("Seleccione una imagen..."), plan.home(placed.iconRow));
     mm_imageButton->setObjectName(QStringLiteral("mm_imageButton"));
     mm_imageButton->setFixedSize(165, 27);
     mm_imageButton->setStyleSheet(QStringLiteral("QPushButton {color: black; margin: 0px;}"));
 
-    auto *iconCaption = new QLabel(tr("Icono dispositivo:"), home(placed.iconRow));
-    mmIconLabel = new QLabel(home(placed.iconRow));
+    auto *iconCaption = new QLabel(tr("Icono dispositivo:"), plan.home(placed.iconRow));
+    mmIconLabel = new QLabel(plan.home(placed.iconRow));
     mmIconLabel->setObjectName(QStringLiteral("mmIconLabel"));
-    mmIconLabel->setPixmap(iconpreview::picture(QStringLiteral("appletv")));
+    mmIconLabel->setPixmap(iconpreview::picture(QLatin1String(defaultIcon)));
     mmIconLabel->setFixedSize(60, 60);
     if (placed.iconRow) {
         mmIconLayout = new QHBoxLayout;
@@ -223,53 +271,54 @@ void Morvane::createDeviceEditLayout()
 
     for (int i = 0; i < MultimediaFieldCount; ++i) {
         const FieldId id = multimediaField(i);
-        auto *edit = editwidgets::newTextEdit(home(placed.edit[id]));
+        auto *edit = editwidgets::newTextEdit(plan.home(placed.edit[id]));
         edit->setObjectName(QLatin1String(fields[id].edit));
         edit->setMinimumSize(100, 25);
         edit->setMaximumSize(200, 25);
-        static_cast<DeviceEditorWidgets &>(*this).*panelmembers::edits[id] = edit;
+        devicePanel().*panelmembers::edits[id] = edit;
     }
 
     for (int id = 0; id < AddressPartCount; ++id) {
-        auto *edit = editwidgets::newTextEdit(home(placed.edit[id]));
+        auto *edit = editwidgets::newTextEdit(plan.home(placed.edit[id]));
         edit->setObjectName(QLatin1String(fields[id].edit));
         edit->setAlignment(Qt::AlignRight);
         edit->setMaximumWidth(40);
-        static_cast<DeviceEditorWidgets &>(*this).*panelmembers::edits[id] = edit;
+        devicePanel().*panelmembers::edits[id] = edit;
     }
     camp81Edit->setFixedSize(40, 25);
 
-    onoffCheck = new QCheckBox(home(placed.onOff));
+    onoffCheck = new QCheckBox(plan.home(placed.onOff));
     onoffCheck->setObjectName(QStringLiteral("onoffCheck"));
-    tempRangeCheck = new QCheckBox(home(placed.tempRange));
+    tempRangeCheck = new QCheckBox(plan.home(placed.tempRange));
     tempRangeCheck->setObjectName(QStringLiteral("tempRangeCheck"));
+}
 
-    deviceFormLayout->addRow(tr("N&ombre del dispositivo:\t              "), dnameEdit);
-    deviceFormLayout->addRow(tr("&Familia de dispositivos"), dtypefamilyEdit);
-    deviceFormLayout->addRow(tr("&Tipo de dispositivo:"), dtypeEdit);
-
-    // The triple rows: main, separator, middle, separator, sub. The groups
-    // camp5 .. camp8 are triples only where the type says so; elsewhere
-    // their edits stand alone.
-    const bool valueGroupsAreTriples = types & typerows::tripleValueGroups;
+void Morvane::createTripleRows(const DevicePanelPlan &plan)
+{
+    // Main, separator, middle, separator, sub. The groups camp5 .. camp8 are
+    // triples only where the type says so; elsewhere their edits stand alone.
+    const bool valueGroupsAreTriples = plan.types & typerows::tripleValueGroups;
     for (int g = 0; g < TripleCount; ++g) {
         const TripleId group = TripleId(g);
         const bool built = group < Camp5 || valueGroupsAreTriples;
-        const bool scene = group == Dres1bit && (types & typerows::sceneNumber);
-        const bool colours = group >= Camp7 && (types & typerows::colourTriples);
-        QWidget *parent = home(placed.triple[g] && !scene);
+        const bool mainOnly = typerows::showsMainEditOnly(group, plan.types);
+        const bool colours = group >= Camp7 && (plan.types & typerows::colourTriples);
+        QWidget *parent = plan.home(plan.placed.triple[g] && !mainOnly);
         const Qt::Alignment alignment = colours ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter;
         QLabel *first = separatorLabel(colours ? QStringLiteral(" R") : QStringLiteral("/"), alignment, parent);
         QLabel *second = separatorLabel(colours ? QStringLiteral(" G") : QStringLiteral("/"), alignment, parent);
         QLabel *third = group >= Camp7 ? separatorLabel(QStringLiteral(" B"), alignment, parent) : nullptr;
-        if (!built || !placed.triple[g])
+        if (!built || !plan.placed.triple[g])
             continue;
 
         auto *layout = new QHBoxLayout;
         layout->setObjectName(QLatin1String(tripleName(group)) + QLatin1String("Layout"));
         QLineEdit *main = panelEdit(addressPart(group, Part::Main));
-        if (scene) {
+        if (mainOnly) {
             layout->addWidget(main, 0, Qt::AlignLeft);
+            // The middle and sub edits stay out of the row, and disabled.
+            panelEdit(addressPart(group, Part::Middle))->setEnabled(false);
+            panelEdit(addressPart(group, Part::Sub))->setEnabled(false);
         } else {
             layout->addWidget(main);
             layout->addWidget(first);
@@ -279,26 +328,22 @@ void Morvane::createDeviceEditLayout()
             if (colours)
                 layout->addWidget(third);
         }
-        static_cast<DeviceEditorWidgets &>(*this).*panelmembers::tripleLayouts[g] = layout;
-    }
-    if (types & typerows::sceneNumber) {
-        dres1bit1Edit->setEnabled(false);
-        dres1bitLSBEdit->setEnabled(false);
+        devicePanel().*panelmembers::tripleLayouts[g] = layout;
     }
     if (!valueGroupsAreTriples) {
         for (FieldId id : wideValueEdits)
             panelEdit(id)->setMaximumWidth(200);
     }
+}
 
+void Morvane::createRowLabels(const DevicePanelPlan &plan)
+{
+    // Blank until the type's rows give them their texts.
     for (int n = 1; n <= panelmembers::RowLabelCount; ++n) {
-        auto *label = new QLabel(QStringLiteral(" "), home(placed.rowLabel[n]));
+        auto *label = new QLabel(QStringLiteral(" "), plan.home(plan.placed.rowLabel[n]));
         label->setObjectName(QStringLiteral("row%1Label").arg(n));
-        static_cast<DeviceEditorWidgets &>(*this).*panelmembers::rowLabels[n] = label;
+        devicePanel().*panelmembers::rowLabels[n] = label;
     }
-
-    controlDependingonType();
-    chainTabOrder();
-    connectDevicePanel();
 }
 
 void Morvane::connectDevicePanel()

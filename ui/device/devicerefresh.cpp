@@ -1,10 +1,9 @@
 #include "ui/morvane.h"
 
-#include "fieldlimits.h"
 #include "iconpreview.h"
 #include "model/catalogue.h"
 #include "model/devicefields.h"
-#include "refreshrules.h"
+#include "model/fieldlimits.h"
 #include "typerows.h"
 
 #include <QCheckBox>
@@ -12,8 +11,11 @@
 #include <QLabel>
 #include <QLineEdit>
 
-// Fills the device panel from the current device, by the rules in
-// refreshrules.h: what the type's rows show is filled and marked as if typed.
+// Fills the device panel from the current device. Every edit that the type's
+// rows place is filled from the field it stands for and, unless it takes free
+// text, marked by its edit's limit, exactly as when typed; the multimedia
+// edits are filled only from non-empty fields; each check box follows its
+// flag field, and a flag shown unset is stored as "0".
 
 using namespace devicefields;
 using typerows::Content;
@@ -43,9 +45,9 @@ void Morvane::refreshDeviceEditFields()
         if (widget->styleSheet() != style)
             widget->setStyleSheet(style);
     };
-    const auto setFlag = [&](QCheckBox *box, Content content) {
-        QString &flag = device->*refreshrules::flagField(content);
-        if (refreshrules::flagSet(flag)) {
+    const auto setFlag = [&](QCheckBox *box, const typerows::Row &row) {
+        QString &flag = fields[row.field].of(*device);
+        if (flagSet(flag)) {
             // The box's handler stores "1".
             box->setChecked(true);
         } else {
@@ -59,7 +61,7 @@ void Morvane::refreshDeviceEditFields()
         case Content::Triple: {
             const TripleId group = TripleId(row.field);
             fill(addressPart(group, Part::Main));
-            if (!(group == Dres1bit && (types & typerows::sceneNumber))) {
+            if (!typerows::showsMainEditOnly(group, types)) {
                 fill(addressPart(group, Part::Middle));
                 fill(addressPart(group, Part::Sub));
             }
@@ -69,10 +71,10 @@ void Morvane::refreshDeviceEditFields()
             fill(FieldId(row.field));
             break;
         case Content::OnOffCheck:
-            setFlag(onoffCheck, row.content);
+            setFlag(onoffCheck, row);
             break;
         case Content::TempRangeCheck:
-            setFlag(tempRangeCheck, row.content);
+            setFlag(tempRangeCheck, row);
             break;
         case Content::IconRow:
             mmIconLabel->setPixmap(iconpreview::picture(device->icon));

@@ -49,7 +49,7 @@ void Morvane::controlDependingonType()
 
 void Morvane::placeRow(const typerows::Row &row)
 {
-    QLabel *label = row.label ? static_cast<DeviceEditorWidgets &>(*this).*panelmembers::rowLabels[row.label]
+    QLabel *label = row.label ? devicePanel().*panelmembers::rowLabels[row.label]
                               : nullptr;
     if (label && row.text)
         label->setText(catalogue::translate(row.text));
@@ -65,7 +65,7 @@ void Morvane::placeRow(const typerows::Row &row)
 
     switch (row.content) {
     case Content::Triple: {
-        QHBoxLayout *triple = static_cast<DeviceEditorWidgets &>(*this).*panelmembers::tripleLayouts[row.field];
+        QHBoxLayout *triple = devicePanel().*panelmembers::tripleLayouts[row.field];
         int at = -1;
         if (triple)
             deviceFormLayout->getLayoutPosition(triple, &at, nullptr);
@@ -131,8 +131,8 @@ void Morvane::disableEditLine(int operation)
         return;
     // What each operation takes out: its row label, its triple row and, for
     // the first two, the icon row and the on/off box.
-    QLabel *label = static_cast<DeviceEditorWidgets &>(*this).*panelmembers::rowLabels[operation];
-    QLayout *triple = static_cast<DeviceEditorWidgets &>(*this).*panelmembers::tripleLayouts[operation - 1];
+    QLabel *label = devicePanel().*panelmembers::rowLabels[operation];
+    QLayout *triple = devicePanel().*panelmembers::tripleLayouts[operation - 1];
     QLayout *otherLayout = operation == 1 ? mmIconLayout : nullptr;
     QWidget *otherWidget = operation == 2 ? static_cast<QWidget *>(onoffCheck) : nullptr;
 

@@ -34,7 +34,7 @@ void Morvane::replaceDevicePanel(PanelChoice choice)
     dev_type *device = shownDevice();
     clearAddresses(*device);
     if (choice == PanelChoice::Type)
-        device->icon = QLatin1String(devicefields::multimediaIcons[0]);
+        device->icon = QLatin1String(devicefields::defaultIcon);
     inicialitzaMultim(device);
     refreshDeviceEditFields();
     dtypefamilyEdit->setDisabled(false);

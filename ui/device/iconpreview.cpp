@@ -1,5 +1,7 @@
 #include "iconpreview.h"
 
+#include "ui/resources.h"
+
 #include <QHash>
 
 namespace iconpreview {
@@ -12,7 +14,7 @@ QPixmap picture(const QString &name)
     const auto it = pictures->constFind(name);
     if (it != pictures->constEnd())
         return *it;
-    const QPixmap original(QStringLiteral(":/new/resources/Fonts/%1.png").arg(name));
+    const QPixmap original(resources::namedPicture(name));
     // Only the pictures that exist are kept: a file may name anything.
     if (original.isNull())
         return QPixmap();

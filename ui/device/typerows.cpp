@@ -5,7 +5,7 @@
 namespace typerows {
 
 using namespace catalogue;
-using devicefields::FieldId;
+using namespace devicefields;
 
 namespace {
 
@@ -26,9 +26,9 @@ constexpr Row edit(TypeMask types, int operation, int label, const char *text, F
     return { types, quint8(operation), quint8(label), text, Content::Edit, field, flags };
 }
 
-constexpr Row check(TypeMask types, int operation, int label, const char *text, Content box)
+constexpr Row check(TypeMask types, int operation, int label, const char *text, Content box, FieldId flag)
 {
-    return { types, quint8(operation), quint8(label), text, box, -1, NoFlag };
+    return { types, quint8(operation), quint8(label), text, box, flag, NoFlag };
 }
 
 constexpr Row multimediaRows(TypeMask types, quint8 flags)
@@ -65,7 +65,7 @@ const Row rows[] = {
     triple(bit(BoolControl), 2, 2, QT_TRANSLATE_NOOP("Morvane", "Reenvío estado 1 bit:"), Dres1bit),
 
     triple(centralFunctions, 1, 1, QT_TRANSLATE_NOOP("Morvane", "Función central 1bit:"), D1bit),
-    check(centralFunctions, 2, 2, QT_TRANSLATE_NOOP("Morvane", "Envío de valor 1:"), Content::OnOffCheck),
+    check(centralFunctions, 2, 2, QT_TRANSLATE_NOOP("Morvane", "Envío de valor 1:"), Content::OnOffCheck, SentValue),
 
     // The scene's second triple row holds the scene number alone.
     triple(bit(KnxScene), 1, 1, QT_TRANSLATE_NOOP("Morvane", "Dirección escena 8bits"), D1bit),
@@ -87,23 +87,23 @@ const Row rows[] = {
     triple(bit(ContCelsius), 1, 1, QT_TRANSLATE_NOOP("Morvane", "Salida modificación de \nconsigna 16b:"), D1bit),
     triple(bit(ContCelsius), 2, 2, QT_TRANSLATE_NOOP("Morvane", "Entrada modificación de \nconsigna 16b:"), Dres1bit),
     check(bit(ContCelsius), 3, 3, QT_TRANSLATE_NOOP("Morvane", "Augmentar el rango de \ntemperatura hasta los 70ºC:"),
-          Content::TempRangeCheck),
+          Content::TempRangeCheck, RangeFlag),
 
     triple(bit(GradBlind), 1, 1, QT_TRANSLATE_NOOP("Morvane", "Dirección de grupo\nsubir persianas/abrir lamas:"), D1bit),
     triple(bit(GradBlind), 2, 2, QT_TRANSLATE_NOOP("Morvane", "Dirección de grupo\nbajar persianas/cerrar lamas:"), Dres1bit),
 
     // Five values and their texts, each edit on its own.
     triple(bit(GenOneByte), 0, 1, QT_TRANSLATE_NOOP("Morvane", "Dirección de grupo 1byte:"), D1bit),
-    edit(bit(GenOneByte), 0, 2, QT_TRANSLATE_NOOP("Morvane", "Primer valor a enviar (0-255):"), devicefields::Camp5LSB),
-    edit(bit(GenOneByte), 0, 3, QT_TRANSLATE_NOOP("Morvane", "Texto primer valor:"), devicefields::Camp51),
-    edit(bit(GenOneByte), 0, 4, QT_TRANSLATE_NOOP("Morvane", "Segundo valor a enviar (0-255):"), devicefields::Camp5MSB),
-    edit(bit(GenOneByte), 0, 5, QT_TRANSLATE_NOOP("Morvane", "Texto segundo valor:   "), devicefields::Camp6LSB),
-    edit(bit(GenOneByte), 0, 6, QT_TRANSLATE_NOOP("Morvane", "Tercer valor a enviar (0-255):"), devicefields::Camp61),
-    edit(bit(GenOneByte), 0, 7, QT_TRANSLATE_NOOP("Morvane", "Texto tercer valor:"), devicefields::Camp6MSB),
-    edit(bit(GenOneByte), 0, 8, QT_TRANSLATE_NOOP("Morvane", "Cuarto valor a enviar (0-255):"), devicefields::Camp7LSB),
-    edit(bit(GenOneByte), 0, 9, QT_TRANSLATE_NOOP("Morvane", "Texto cuarto valor:"), devicefields::Camp71),
-    edit(bit(GenOneByte), 0, 10, QT_TRANSLATE_NOOP("Morvane", "Quinto valor a enviar (0-255):"), devicefields::Camp7MSB),
-    edit(bit(GenOneByte), 0, 11, QT_TRANSLATE_NOOP("Morvane", "Texto quinto valor:"), devicefields::Camp8LSB),
+    edit(bit(GenOneByte), 0, 2, QT_TRANSLATE_NOOP("Morvane", "Primer valor a enviar (0-255):"), genericValues[0].value),
+    edit(bit(GenOneByte), 0, 3, QT_TRANSLATE_NOOP("Morvane", "Texto primer valor:"), genericValues[0].text),
+    edit(bit(GenOneByte), 0, 4, QT_TRANSLATE_NOOP("Morvane", "Segundo valor a enviar (0-255):"), genericValues[1].value),
+    edit(bit(GenOneByte), 0, 5, QT_TRANSLATE_NOOP("Morvane", "Texto segundo valor:   "), genericValues[1].text),
+    edit(bit(GenOneByte), 0, 6, QT_TRANSLATE_NOOP("Morvane", "Tercer valor a enviar (0-255):"), genericValues[2].value),
+    edit(bit(GenOneByte), 0, 7, QT_TRANSLATE_NOOP("Morvane", "Texto tercer valor:"), genericValues[2].text),
+    edit(bit(GenOneByte), 0, 8, QT_TRANSLATE_NOOP("Morvane", "Cuarto valor a enviar (0-255):"), genericValues[3].value),
+    edit(bit(GenOneByte), 0, 9, QT_TRANSLATE_NOOP("Morvane", "Texto cuarto valor:"), genericValues[3].text),
+    edit(bit(GenOneByte), 0, 10, QT_TRANSLATE_NOOP("Morvane", "Quinto valor a enviar (0-255):"), genericValues[4].value),
+    edit(bit(GenOneByte), 0, 11, QT_TRANSLATE_NOOP("Morvane", "Texto quinto valor:"), genericValues[4].text),
 
     triple(bit(ClimaOneBit), 0, 1, QT_TRANSLATE_NOOP("Morvane", "Modo confort 1b:"), D1bit),
     triple(bit(ClimaOneBit), 0, 2, QT_TRANSLATE_NOOP("Morvane", "Modo standby 1b:"), Dres1bit),
@@ -124,10 +124,10 @@ const Row rows[] = {
 
     triple(bit(TechAlarm), 1, 1, QT_TRANSLATE_NOOP("Morvane", "Estado alarma 14 bytes:"), D1bit),
 
-    edit(doorPhonesAndCameras, 1, 1, QT_TRANSLATE_NOOP("Morvane", "IP  privada destino:"), devicefields::Camp71),
-    edit(doorPhonesAndCameras, 2, 2, QT_TRANSLATE_NOOP("Morvane", "Puerto público destino:"), devicefields::Camp8MSB),
-    edit(knxDoorPhonesAndCameras, 3, 3, QT_TRANSLATE_NOOP("Morvane", "Nombre de usuario:"), devicefields::Camp81),
-    edit(knxDoorPhonesAndCameras, 4, 4, QT_TRANSLATE_NOOP("Morvane", "Contraseña:"), devicefields::Camp8LSB, Masked),
+    edit(doorPhonesAndCameras, 1, 1, QT_TRANSLATE_NOOP("Morvane", "IP  privada destino:"), NetworkAddress),
+    edit(doorPhonesAndCameras, 2, 2, QT_TRANSLATE_NOOP("Morvane", "Puerto público destino:"), NetworkPort),
+    edit(knxDoorPhonesAndCameras, 3, 3, QT_TRANSLATE_NOOP("Morvane", "Nombre de usuario:"), NetworkUser),
+    edit(knxDoorPhonesAndCameras, 4, 4, QT_TRANSLATE_NOOP("Morvane", "Contraseña:"), NetworkPassword, Masked),
     triple(knxDoorPhones, 5, 5, QT_TRANSLATE_NOOP("Morvane", "Accionamiento KNX:"), D1bit),
 };
 
@@ -148,17 +148,17 @@ const TypeComboSize typeComboSizes[FamilyCount] = {
 
 FieldId storedField(FieldId edit, TypeMask types)
 {
-    if (edit >= devicefields::AddressPartCount)
+    if (edit >= AddressPartCount)
         return edit;
-    const TripleId group = devicefields::fields[edit].triple;
-    const devicefields::Part part = devicefields::fields[edit].part;
+    const TripleId group = fields[edit].triple;
+    const Part part = fields[edit].part;
     for (const TripleSwap &swap : tripleSwaps) {
         if (!(types & swap.types))
             continue;
         if (group == swap.a)
-            return devicefields::addressPart(swap.b, part);
+            return addressPart(swap.b, part);
         if (group == swap.b)
-            return devicefields::addressPart(swap.a, part);
+            return addressPart(swap.a, part);
     }
     return edit;
 }

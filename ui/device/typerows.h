@@ -38,7 +38,7 @@ struct Row
     quint8 label;       // row1Label .. row11Label by number; 0: none (icon row, multimedia rows)
     const char *text;   // the label (Spanish source text, context "Morvane")
     Content content;
-    int field;          // Triple: the TripleId; Edit: the FieldId of the edit
+    int field;          // Triple: the TripleId; Edit: the FieldId of the edit; a check box: its flag's FieldId
     quint8 flags;
 };
 
@@ -49,10 +49,16 @@ extern const int rowCount;
 // The types whose groups camp5 .. camp8 are address or colour triples; for
 // every other type those edits hold values, texts and network settings.
 inline constexpr TypeMask tripleValueGroups = bit(catalogue::Rgb) | bit(catalogue::ClimaOneBit);
-// The types whose colour triples read R, G, B.
-inline constexpr TypeMask colourTriples = tripleValueGroups;
-// The scene's second row is the scene number alone.
-inline constexpr TypeMask sceneNumber = bit(catalogue::KnxScene);
+// The types whose seventh and eighth triples are colours that read R, G, B
+// (the climate control with 1 bit shows neither).
+inline constexpr TypeMask colourTriples = bit(catalogue::Rgb);
+
+// The one triple row that shows its main edit alone: the scene's second row,
+// the scene number (its middle and sub edits are disabled and not placed).
+constexpr bool showsMainEditOnly(TripleId group, TypeMask types)
+{
+    return group == devicefields::fields[devicefields::SentValue].triple && (types & bit(catalogue::KnxScene));
+}
 
 // Where a type's edits show another triple than the one they are named
 // after: the regulable blind's position rows.

@@ -8,10 +8,10 @@ namespace defaulttable {
 using namespace catalogue;
 
 const Gateway gateways[4] = {
-    { TvIrt, true, "21000", true },
-    { TvGc, true, "4998", false },
-    { MmIrt, false, "21000", true },
-    { MmGc, false, "4998", false },
+    { TvIrt, Keys::Television, "21000", Commands::IrTrans },
+    { TvGc, Keys::Television, "4998", Commands::GlobalCache },
+    { MmIrt, Keys::Multimedia, "21000", Commands::IrTrans },
+    { MmGc, Keys::Multimedia, "4998", Commands::GlobalCache },
 };
 
 const char *const irTransCommands[44] = {
@@ -27,11 +27,11 @@ const char *const irTransCommands[44] = {
 };
 
 const NetworkDevice networkDevices[5] = {
-    { Tkm, "192.168.1.201", "51000", nullptr, false },
-    { MobotixKnx, "192.168.1.70", "82", "admin", true },
-    { AxisKnx, "192.168.1.70", "82", "admin", true },
-    { Mobotix, "192.168.1.60", "81", "admin", true },
-    { Axis, "192.168.1.60", "81", "admin", true },
+    { Tkm, "192.168.1.201", "51000", nullptr, Password::Untouched },
+    { MobotixKnx, "192.168.1.70", "82", "admin", Password::FromSetting },
+    { AxisKnx, "192.168.1.70", "82", "admin", Password::FromSetting },
+    { Mobotix, "192.168.1.60", "81", "admin", Password::FromSetting },
+    { Axis, "192.168.1.60", "81", "admin", Password::FromSetting },
 };
 
 namespace {
@@ -44,27 +44,29 @@ int televisionKeyOf(int multimediaIndex)
 
 void applyGateway(dev_type &device, const Gateway &g)
 {
-    device.mm[0] = QLatin1String(gatewayAddress);
-    device.mm[1] = device.mm[2] = QLatin1String(g.port);
+    device.mm[devicefields::GatewayAddress] = QLatin1String(gatewayAddress);
+    device.mm[devicefields::GatewayPort] = device.mm[devicefields::GatewayPublicPort] = QLatin1String(g.port);
     device.mm[devicefields::GatewayLed] = QLatin1String(gatewayLed);
     device.mm[devicefields::RemoteName] = QLatin1String(remoteName);
-    const int keys = g.television ? devicefields::MultimediaFieldCount : devicefields::MultimediaDeviceFields;
+    const bool television = g.keys == Keys::Television;
+    const int keys = television ? devicefields::MultimediaFieldCount : devicefields::MultimediaDeviceFields;
     for (int i = devicefields::RemoteName + 1; i < keys; ++i) {
-        if (!g.irTrans)
+        if (g.commands == Commands::GlobalCache)
             device.mm[i] = QLatin1String(globalCacheCommand);
         else
-            device.mm[i] = QLatin1String(irTransCommands[g.television ? i : televisionKeyOf(i)]);
+            device.mm[i] = QLatin1String(irTransCommands[television ? i : televisionKeyOf(i)]);
     }
 }
 
 void applyNetwork(dev_type &device, const NetworkDevice &n)
 {
-    device.camp71 = QLatin1String(n.address);
-    device.camp8MSB = QLatin1String(n.port);
+    using namespace devicefields;
+    fields[NetworkAddress].of(device) = QLatin1String(n.address);
+    fields[NetworkPort].of(device) = QLatin1String(n.port);
     if (n.user)
-        device.camp81 = QLatin1String(n.user);
-    if (n.password)
-        device.camp8LSB = settings::defaultPassword();
+        fields[NetworkUser].of(device) = QLatin1String(n.user);
+    if (n.password == Password::FromSetting)
+        fields[NetworkPassword].of(device) = settings::defaultPassword();
 }
 
 } // namespace

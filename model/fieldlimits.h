@@ -5,9 +5,12 @@
 
 #include <QString>
 
+#include <vector>
+
 // How the device panel checks and marks what is typed into an edit: the
 // largest value still drawn black, by edit and by type, or free text. The
-// limit follows the edit, not the field it stands for.
+// limit follows the edit, not the field it stands for. Widget-free, beside
+// the field table, so the format tests can reach it too.
 namespace fieldlimits {
 
 using catalogue::TypeMask;
@@ -15,15 +18,16 @@ using catalogue::TypeMask;
 // The edit takes any text: no check, no marking.
 inline constexpr int FreeText = -1;
 
-// The edit's limit when the type makes no exception: main and middle group
-// up to 15 and sub group up to 255 in the first six triples, up to 255 in
-// every part of the seventh and eighth; the multimedia edits are free text.
+// The edit's limit when the type makes no exception: a main and a middle
+// group up to MarkedMainMiddle and a sub group up to ByteLimit in the first
+// six triples, every part of the seventh and eighth up to ByteLimit; the
+// multimedia edits are free text.
 constexpr int defaultLimit(devicefields::FieldId edit)
 {
     if (edit >= devicefields::AddressPartCount)
         return FreeText;
     const devicefields::Field &f = devicefields::fields[edit];
-    return (f.triple >= Camp7 || f.part == devicefields::Part::Sub) ? 255 : 15;
+    return (f.triple >= Camp7 || f.part == devicefields::Part::Sub) ? ByteLimit : MarkedMainMiddle;
 }
 
 struct Exception
@@ -32,8 +36,7 @@ struct Exception
     TypeMask types;
     int limit;
 };
-extern const Exception exceptions[];
-extern const int exceptionCount;
+const std::vector<Exception> &exceptions();
 
 // The limit of an edit for a device whose type is among `types`; the
 // exceptions are tried in table order and a later one wins.

@@ -4,16 +4,24 @@
 #include "model/model.h"
 
 // The network settings and infrared commands that gateway, door-phone and
-// camera devices get when their family or type is chosen.
+// camera devices get when their family or type is chosen. Widget-free, beside
+// the field table.
 namespace defaulttable {
+
+// Which keys a gateway's remote has: a television's, mm[5] .. mm[43], or a
+// general multimedia device's, mm[5] .. mm[25].
+enum class Keys : quint8 { Television, Multimedia };
+// What each key field receives: an IRTrans gateway one command name per key,
+// a Global Caché gateway "sendir," in each.
+enum class Commands : quint8 { IrTrans, GlobalCache };
 
 // A gateway type: its connection settings and what its key fields receive.
 struct Gateway
 {
     catalogue::DevType type;
-    bool television;      // mm[5] .. mm[43]; else the multimedia keys mm[5] .. mm[25]
+    Keys keys;
     const char *port;     // private and public port
-    bool irTrans;         // one command name per key; else "sendir," in each
+    Commands commands;
 };
 extern const Gateway gateways[4];
 
@@ -28,13 +36,14 @@ extern const char *const irTransCommands[44];
 
 // A door phone or camera: address, port and, for the KNX ones and the
 // cameras, the user name and the password setting.
+enum class Password : quint8 { Untouched, FromSetting };
 struct NetworkDevice
 {
     catalogue::DevType type;
     const char *address;
     const char *port;
     const char *user;   // nullptr: not set
-    bool password;      // the default password setting
+    Password password;
 };
 extern const NetworkDevice networkDevices[5];
 
