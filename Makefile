@@ -1,5 +1,5 @@
-# make run   : install what is missing, build, start the editor
-# make test  : install what is missing, build, run every test
+# make run   : install what is missing, build the editor alone, start it
+# make test  : install what is missing, build everything, run every test
 # make asan  : the whole suite again under AddressSanitizer + UBSan
 # make fuzz  : build and run the reader's fuzz target (FUZZ_SECONDS, default 60)
 # make bench : build and run the benchmarks, then a summary of their goals
@@ -9,16 +9,21 @@ FUZZ_BUILD ?= build-fuzz
 JOBS ?= $(shell nproc)
 FUZZ_SECONDS ?= 60
 
-.PHONY: deps build run test asan fuzz bench clean
+.PHONY: deps configure build run test asan fuzz bench clean
 
 deps:
 	tools/install-deps
 
-build: deps
+configure: deps
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+
+build: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
-run: build
+# The editor target brings its compiled translations, which it finds in the
+# working directory: the tests and benchmarks are not built for it.
+run: configure
+	cmake --build $(BUILD) -j $(JOBS) --target morvane
 	cd $(BUILD) && ./morvane
 
 test: build

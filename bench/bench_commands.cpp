@@ -7,12 +7,19 @@
 //   "&Bajar" on the first room.
 // Each figure is the median of several runs, each in a process of its own on
 // a freshly loaded house; the growth from 1x to 4x compares the best runs.
+//
+// No floor is set beside these times: Qt's tree making the same change
+// through its plain calls, on a bare tree of the same rows, costs far less
+// than the commands that add rows and several times more than those that
+// take rows out or move them, so it bounds nothing from below. The growth
+// goal judges the commands against themselves.
+#include "benchsupport.h"
+
 #include "model/project.h"
 #include "support/samplehouse.h"
 #include "ui/morvane.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QItemSelection>
 #include <QListWidget>
 #include <QProcess>
@@ -148,12 +155,6 @@ QList<Command> commands()
     };
 }
 
-double median(QList<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values.at(values.size() / 2);
-}
-
 // One timed run in this process: loads the house, prepares, times the
 // command, checks its work. The time in ms, or a negative value on failure.
 double timeOnce(const Command &command, int rooms, int devices)
@@ -170,10 +171,7 @@ double timeOnce(const Command &command, int rooms, int devices)
     f.devices = devices;
     f.load(source);
     command.prepare(f);
-    QElapsedTimer timer;
-    timer.start();
-    command.run(f);
-    const double ms = timer.nsecsElapsed() / 1e6;
+    const double ms = bench::timeMs([&] { command.run(f); });
     const bool done = command.check(f);
     delete f.window;
     return done ? ms : -1;
@@ -212,7 +210,7 @@ int main(int argc, char *argv[])
         double best[2] = {};
         double worst[2] = {};
         for (int s = 0; s < 2; ++s) {
-            QList<double> times;
+            bench::Samples times;
             for (int run = 0; run < runs; ++run) {
                 QProcess child;
                 child.start(QCoreApplication::applicationFilePath(),
@@ -220,15 +218,13 @@ int main(int argc, char *argv[])
                 child.waitForFinished(-1);
                 bool ok = false;
                 const double ms = QString::fromLatin1(child.readAllStandardOutput()).trimmed().toDouble(&ok);
-                if (child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0 || !ok) {
-                    std::fprintf(stderr, "%s did not do its work\n", command.name);
-                    return 1;
-                }
-                times << ms;
+                if (child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0 || !ok)
+                    bench::fail("%s did not do its work", command.name);
+                times.push_back(ms);
             }
-            medians[s] = median(times);
-            best[s] = *std::min_element(times.cbegin(), times.cend());
-            worst[s] = *std::max_element(times.cbegin(), times.cend());
+            medians[s] = bench::median(times);
+            best[s] = bench::best(times);
+            worst[s] = bench::worst(times);
         }
         // The growth is judged on the best runs: a shared machine only ever
         // adds time, and it adds it unevenly to the two sizes.
@@ -241,7 +237,7 @@ int main(int argc, char *argv[])
         if (medians[0] >= 200 || worst[0] >= 1000 || worst[1] >= 1000 || (judged && ratio > 5))
             met = false;
     }
-    std::printf("goal each command under 200 ms on 100 x 100 rooms and devices, none over 1 s, "
-                "4x the house at most 5x the time: %s\n", met ? "met" : "NOT MET");
+    bench::goal(met, "each command under 200 ms on 100 x 100 rooms and devices, none over 1 s, "
+                     "4x the house at most 5x the time");
     return 0;
 }

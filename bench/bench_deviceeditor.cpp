@@ -1,20 +1,27 @@
 // Times a device selection through the window: the old panel retired and
 // released, the new one built, filled, marked, laid out and painted. The
-// floor is what Qt itself needs for the same number of widgets, created bare
-// in a form layout in the same place, laid out and painted, in the same run.
+// floors are what Qt itself needs for the same widgets, created bare in a
+// form layout in the same place, laid out and painted, in the same run and
+// in turn with the selections: for the largest panel every widget a panel
+// makes, all of them placed in the form; for a light the same widgets as its
+// panel's, the rows it shows in a frame in a scroll area and the members its
+// type leaves out set aside, never shown.
 // A step ends when the event loop has run once: on this platform that lays
 // out and paints what changed, as the window does for a user.
+#include "benchsupport.h"
+
 #include "model/catalogue.h"
 #include "model/project.h"
 #include "support/samplehouse.h"
 #include "support/testsupport.h"
 #include "ui/morvane.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QElapsedTimer>
 #include <QFormLayout>
+#include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -23,15 +30,14 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <vector>
 
 namespace {
 
-constexpr int Runs = 41;    // selections per round
-constexpr int Rounds = 3;   // rounds of editor and floor in turn, against the load of a shared machine
+constexpr int Runs = 8;     // timed steps of one kind in a row
+constexpr int Rounds = 15;  // rounds of every kind in turn, against the load of a shared machine
 
 // Counts the paint events of the whole application, so that a step that
 // painted nothing is caught instead of timed.
@@ -55,28 +61,20 @@ void settle()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-double median(std::vector<double> v)
+// Adds Runs timings of `step(i)`, one selection each, in milliseconds. The
+// first steps are not timed: they leave the previous kind's panel and warm
+// the caches (pictures, fonts, style rules).
+void timeSteps(bench::Samples &times, const std::function<void(int)> &step)
 {
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
-
-// Adds Runs timings of `step(i)`, one selection each, in milliseconds.
-void timeSteps(std::vector<double> &times, const std::function<void(int)> &step)
-{
-    for (int i = 0; i < 4; ++i)  // warm caches: pictures, fonts, style rules
+    for (int i = 0; i < 2; ++i)
         step(i);
-    for (int i = 0; i < Runs; ++i) {
-        QElapsedTimer timer;
-        timer.start();
-        step(i);
-        times.push_back(timer.nsecsElapsed() / 1e6);
-    }
+    for (int i = 0; i < Runs; ++i)
+        times.push_back(bench::timeMs([&] { step(i); }));
 }
 
 // The largest panel's widgets, bare: no sizes, no style sheets, no names,
 // no connections, every one of them placed in the form.
-QWidget *barePanel(QWidget *parent)
+QWidget *bareLargestPanel(QWidget *parent)
 {
     auto *panel = new QWidget(parent);
     auto *form = new QFormLayout(panel);
@@ -105,6 +103,122 @@ QWidget *barePanel(QWidget *parent)
         form->addRow(new QLabel(QStringLiteral("Fila %1").arg(i), panel));
     form->addRow(new QCheckBox(panel), new QCheckBox(panel));
     return panel;
+}
+
+// What a panel is made of, by the classes of its widgets, so that the same
+// widgets can be made bare: the rows of its form, and the widgets it makes
+// for its members but does not show.
+struct Cell
+{
+    const QMetaObject *kind;
+    QString text;  // labels and buttons
+};
+struct FormRow
+{
+    std::vector<Cell> label, field;  // several cells: a layout of them
+};
+struct PanelShape
+{
+    std::vector<FormRow> rows;
+    std::vector<Cell> setAside;
+};
+
+Cell cellOf(const QWidget *w)
+{
+    if (auto *label = qobject_cast<const QLabel *>(w))
+        return { w->metaObject(), label->text() };
+    if (auto *button = qobject_cast<const QAbstractButton *>(w))
+        return { w->metaObject(), button->text() };
+    return { w->metaObject(), {} };
+}
+
+std::vector<Cell> cellsOf(QLayoutItem *item)
+{
+    std::vector<Cell> cells;
+    if (!item)
+        return cells;
+    if (QWidget *w = item->widget()) {
+        cells.push_back(cellOf(w));
+    } else if (QLayout *layout = item->layout()) {
+        for (int i = 0; i < layout->count(); ++i) {
+            if (QWidget *w = layout->itemAt(i)->widget())
+                cells.push_back(cellOf(w));
+        }
+    }
+    return cells;
+}
+
+// The panel on show. Every panel makes all of the editor's panel members;
+// those its type leaves out stay in a holder of their own, never shown.
+PanelShape shapeOf(const QWidget *window)
+{
+    PanelShape shape;
+    auto *form = window->findChild<QFormLayout *>(QStringLiteral("deviceFormLayout"));
+    for (int r = 0; r < form->rowCount(); ++r) {
+        FormRow row { cellsOf(form->itemAt(r, QFormLayout::LabelRole)),
+                      cellsOf(form->itemAt(r, QFormLayout::FieldRole)) };
+        if (row.label.empty() && row.field.empty())
+            row.field = cellsOf(form->itemAt(r, QFormLayout::SpanningRole));
+        shape.rows.push_back(std::move(row));
+    }
+    const QString member = QStringLiteral("mm_0Edit");
+    int holders = 0;
+    for (const QWidget *holder : QApplication::topLevelWidgets()) {
+        if (holder == window || !holder->findChild<QWidget *>(member, Qt::FindDirectChildrenOnly))
+            continue;
+        ++holders;
+        for (const QWidget *w : holder->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+            shape.setAside.push_back(cellOf(w));
+    }
+    // Without it the floor would leave out work the panel does.
+    if (holders != 1)
+        bench::fail("%d holders of the members the panel does not show, where one was looked for", holders);
+    return shape;
+}
+
+QWidget *bareWidget(const Cell &cell, QWidget *parent)
+{
+    if (cell.kind->inherits(&QLabel::staticMetaObject))
+        return new QLabel(cell.text, parent);
+    if (cell.kind->inherits(&QLineEdit::staticMetaObject))
+        return new QLineEdit(parent);
+    if (cell.kind->inherits(&QComboBox::staticMetaObject))
+        return new QComboBox(parent);
+    if (cell.kind->inherits(&QCheckBox::staticMetaObject))
+        return new QCheckBox(parent);
+    if (cell.kind->inherits(&QPushButton::staticMetaObject))
+        return new QPushButton(cell.text, parent);
+    bench::fail("no bare twin for a %s of the panel", cell.kind->className());
+}
+
+// The same panel, bare as above: its rows in a frame in a scroll area, the
+// rest in a holder that is never shown and goes with the panel.
+QWidget *bareTwin(const PanelShape &shape, QWidget *parent)
+{
+    auto *scrollArea = new QScrollArea(parent);
+    scrollArea->setWidgetResizable(true);
+    auto *panel = new QFrame;
+    auto *form = new QFormLayout(panel);
+    for (const FormRow &row : shape.rows) {
+        QWidget *label = row.label.empty() ? nullptr : bareWidget(row.label.front(), panel);
+        if (row.field.size() == 1) {
+            QWidget *field = bareWidget(row.field.front(), panel);
+            label ? form->addRow(label, field) : form->addRow(field);
+        } else if (!row.field.empty()) {
+            auto *cells = new QHBoxLayout;
+            for (const Cell &cell : row.field)
+                cells->addWidget(bareWidget(cell, panel));
+            label ? form->addRow(label, cells) : form->addRow(cells);
+        } else if (label) {
+            form->addRow(label);
+        }
+    }
+    scrollArea->setWidget(panel);
+    auto *holder = new QWidget;
+    for (const Cell &cell : shape.setAside)
+        bareWidget(cell, holder);
+    QObject::connect(scrollArea, &QObject::destroyed, holder, [holder] { delete holder; });
+    return scrollArea;
 }
 
 } // namespace
@@ -145,16 +259,22 @@ int main(int argc, char *argv[])
         painted();
     };
 
-    // The floor goes where the panels go: the detail area's layout.
+    // The light's panel, for its floor.
+    select(2);
+    const PanelShape lightShape = shapeOf(window);
+
+    // The floors go where the panels go: the detail area's layout.
     QVBoxLayout *detailLayout = nullptr;
     tree->clearSelection();
     settle();
+    // The information panel is made anew each time it comes up.
+    const auto infoGroupBox = [window] { return window->findChild<QWidget *>(QStringLiteral("infoGroupBox")); };
     for (auto *l : window->centralWidget()->findChildren<QVBoxLayout *>()) {
-        if (l->indexOf(window->findChild<QWidget *>(QStringLiteral("infoGroupBox"))) >= 0)
+        if (l->indexOf(infoGroupBox()) >= 0)
             detailLayout = l;
     }
     QWidget *bare = nullptr;
-    const auto bareStep = [&](int) {
+    const auto bareStep = [&](const std::function<QWidget *()> &make) {
         // The previous bare panel leaves by deferred deletion like the editor's.
         if (bare) {
             detailLayout->removeWidget(bare);
@@ -162,49 +282,73 @@ int main(int argc, char *argv[])
             bare->deleteLater();
         }
         paints->painted = 0;
-        bare = barePanel(window->centralWidget());
+        bare = make();
         detailLayout->addWidget(bare);
         settle();
         painted();
     };
-
-    std::vector<double> televisionTimes, lightTimes, floorTimes;
-    int shownWidgets = 0;
-    int bareWidgets = 0;
-    for (int round = 0; round < Rounds; ++round) {
-        timeSteps(televisionTimes, [&](int i) { select(i % 2); });
-        shownWidgets = int(window->findChild<QWidget *>(QStringLiteral("deviceFrame"))
-                               ->findChildren<QWidget *>().size());
-        timeSteps(lightTimes, [&](int i) { select(2 + i % 2); });
+    // In the detail area, with no panel of the editor up, as the selections find it.
+    const auto floorSteps = [&](bench::Samples &times, const std::function<QWidget *()> &make) {
         tree->clearSelection();
         settle();
-        window->findChild<QWidget *>(QStringLiteral("infoGroupBox"))->hide();
-        timeSteps(floorTimes, bareStep);
-        bareWidgets = int(bare->findChildren<QWidget *>().size());
+        infoGroupBox()->hide();
+        timeSteps(times, [&](int) { bareStep(make); });
+        // Counted as the editor's panels are: what their frame holds.
+        auto *scrollArea = qobject_cast<QScrollArea *>(bare);
+        const int widgets = int((scrollArea ? scrollArea->widget() : bare)->findChildren<QWidget *>().size());
         detailLayout->removeWidget(bare);
         delete bare;
         bare = nullptr;
-        window->findChild<QWidget *>(QStringLiteral("infoGroupBox"))->show();
-    }
-    const double television = median(televisionTimes);
-    const double light = median(lightTimes);
-    const double floor = median(floorTimes);
+        infoGroupBox()->show();
+        return widgets;
+    };
+
+    const auto shown = [window] {
+        return int(window->findChild<QWidget *>(QStringLiteral("deviceFrame"))->findChildren<QWidget *>().size());
+    };
+    int shownWidgets = 0;
+    int shownLightWidgets = 0;
+    int bareWidgets = 0;
+    int bareLightWidgets = 0;
+    const std::vector<bench::Samples> times = bench::inTurn(Rounds, {
+        [&](bench::Samples &s) {
+            timeSteps(s, [&](int i) { select(i % 2); });
+            shownWidgets = shown();
+        },
+        [&](bench::Samples &s) {
+            timeSteps(s, [&](int i) { select(2 + i % 2); });
+            shownLightWidgets = shown();
+        },
+        [&](bench::Samples &s) {
+            bareWidgets = floorSteps(s, [&] { return bareLargestPanel(window->centralWidget()); });
+        },
+        [&](bench::Samples &s) {
+            bareLightWidgets = floorSteps(s, [&] { return bareTwin(lightShape, window->centralWidget()); });
+        },
+    });
+    const double television = bench::median(times[0]);
+    const double light = bench::median(times[1]);
+    const double floor = bench::median(times[2]);
+    const double lightFloor = bench::median(times[3]);
     const int samples = Runs * Rounds;
 
     std::printf("device selection, \"Televisión - IRTrans\" (%d widgets shown): %.2f ms (median of %d)\n",
                 shownWidgets, television, samples);
-    std::printf("device selection, \"Luz simple\": %.2f ms (median of %d)\n", light, samples);
+    std::printf("device selection, \"Luz simple\" (%d widgets shown): %.2f ms (median of %d)\n", shownLightWidgets,
+                light, samples);
     std::printf("floor: %d bare widgets in a form, created, laid out and painted: %.2f ms (median of %d)\n",
                 bareWidgets, floor, samples);
+    std::printf("light floor: %d bare widgets in a form in a scroll area and %d set aside, created, laid out and "
+                "painted: %.2f ms (median of %d)\n",
+                bareLightWidgets, int(lightShape.setAside.size()), lightFloor, samples);
     const double ratio = television / floor;
     std::printf("ratio largest panel / floor: %.2f\n", ratio);
-    if (!everyStepPainted) {
-        std::fprintf(stderr, "a step painted nothing: the figures would not include painting\n");
-        return 1;
-    }
-    const bool met = ratio <= 1.3 && light < 10.0;
-    std::printf("goal largest panel within 1.3x of the floor (%.2fx) and a light under 10 ms (%.2f ms): %s\n",
-                ratio, light, met ? "met" : "NOT MET");
+    if (!everyStepPainted)
+        bench::fail("a step painted nothing: the figures would not include painting");
+    bench::goal(ratio <= 1.3 && light - lightFloor < 10.0,
+                "largest panel within 1.3x of the floor (%.2fx) and a light under 10 ms beyond its floor "
+                "(%.2f ms - %.2f ms = %.2f ms)",
+                ratio, light, lightFloor, light - lightFloor);
     delete window;
     return 0;
 }

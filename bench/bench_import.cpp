@@ -8,6 +8,8 @@
 // Qt's XML reader over the same file: the least any reading of it costs on
 // this machine, which the editor cannot go below. The goals are on what the
 // import adds to that floor, and on how it grows with the rooms.
+#include "benchsupport.h"
+
 #include "io/configwriter.h"
 #include "model/project.h"
 #include "support/samplehouse.h"
@@ -16,7 +18,6 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -25,8 +26,9 @@
 #include <QTreeWidget>
 #include <QXmlStreamReader>
 
-#include <algorithm>
 #include <cstdio>
+#include <iterator>
+#include <vector>
 
 namespace {
 
@@ -36,8 +38,8 @@ struct Sample
     int rooms;
     int devicesPerRoom;  // 1: one light per room; more: devices of every type
     QString path;
-    double import = 1e12;
-    double bare = 1e12;
+    double import = 0;  // best of the runs, ms
+    double bare = 0;
     double added() const { return import - bare; }
 };
 
@@ -53,17 +55,14 @@ QList<room_type> houseOf(const Sample &sample)
     return rooms;
 }
 
-double bareXmlPass(const QString &path)
+void bareXmlPass(const QString &path)
 {
-    QElapsedTimer timer;
-    timer.start();
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return 1e12;
+        bench::fail("cannot read %s", qPrintable(path));
     QXmlStreamReader reader(&file);
     while (!reader.atEnd())
         reader.readNext();
-    return timer.nsecsElapsed() / 1e6;
 }
 
 } // namespace
@@ -82,10 +81,8 @@ int main(int argc, char *argv[])
     for (Sample &sample : samples) {
         sample.path = dir.filePath(QStringLiteral("casa-%1x%2.cfg").arg(sample.rooms).arg(sample.devicesPerRoom));
         const QList<room_type> rooms = houseOf(sample);
-        if (!configwriter::saveConfiguration(sample.path, rooms, int(rooms.size()), QStringLiteral("Morvane"))) {
-            std::fprintf(stderr, "cannot write %s\n", qPrintable(sample.path));
-            return 1;
-        }
+        if (!configwriter::saveConfiguration(sample.path, rooms, int(rooms.size()), QStringLiteral("Morvane")))
+            bench::fail("cannot write %s", qPrintable(sample.path));
     }
 
     QString next;
@@ -104,25 +101,27 @@ int main(int argc, char *argv[])
     window.show();
     auto *importButton = window.findChild<QPushButton *>(QStringLiteral("modifyhouseButton"));
     // The project model is the global `house`; each sample is one file.
-    const auto import = [&](Sample &sample) {
+    const auto import = [&](const Sample &sample) {
         QMetaObject::invokeMethod(&window, "deleteAll");
         QCoreApplication::processEvents();
         next = sample.path;
-        QElapsedTimer timer;
-        timer.start();
-        importButton->click();
-        QCoreApplication::processEvents();
-        sample.import = std::min(sample.import, timer.nsecsElapsed() / 1e6);
-        return numRooms == sample.rooms && house.at(sample.rooms - 1).devices.size() == sample.devicesPerRoom;
+        const double ms = bench::timeMs([&] {
+            importButton->click();
+            QCoreApplication::processEvents();
+        });
+        if (numRooms != sample.rooms || house.at(sample.rooms - 1).devices.size() != sample.devicesPerRoom)
+            bench::fail("import did not load the house of %s", sample.what);
+        return ms;
     };
-    for (int run = 0; run < 5; ++run) {
-        for (Sample &sample : samples) {
-            sample.bare = std::min(sample.bare, bareXmlPass(sample.path));
-            if (!import(sample)) {
-                std::fprintf(stderr, "import did not load the house of %s\n", sample.what);
-                return 1;
-            }
-        }
+    std::vector<bench::Piece> pieces;
+    for (const Sample &sample : samples) {
+        pieces.push_back([&](bench::Samples &s) { s.push_back(bench::timeMs([&] { bareXmlPass(sample.path); })); });
+        pieces.push_back([&](bench::Samples &s) { s.push_back(import(sample)); });
+    }
+    const std::vector<bench::Samples> times = bench::inTurn(5, pieces);
+    for (size_t i = 0; i < std::size(samples); ++i) {
+        samples[i].bare = bench::best(times[2 * i]);
+        samples[i].import = bench::best(times[2 * i + 1]);
     }
 
     for (const Sample &sample : samples) {
@@ -134,13 +133,15 @@ int main(int argc, char *argv[])
     const Sample &small = samples[1];
     const Sample &large = samples[2];
     const double growth = large.import / small.import;
-    std::printf("goal import of a 10,000-device house under 500 ms beyond the bare XML pass of its file "
-                "(%.1f ms - %.1f ms = %.1f ms): %s\n",
-                square.import, square.bare, square.added(), square.added() < 500 ? "met" : "NOT MET");
-    std::printf("goal import of 10,000 rooms under 500 ms beyond the bare XML pass of its file "
-                "(%.1f ms - %.1f ms = %.1f ms): %s\n",
-                small.import, small.bare, small.added(), small.added() < 500 ? "met" : "NOT MET");
-    std::printf("goal 4x the rooms in at most 5x the time (40,000 rooms take %.2fx the time of 10,000): %s\n",
-                growth, growth <= 5 ? "met" : "NOT MET");
+    bench::goal(square.added() < 500,
+                "import of a 10,000-device house under 500 ms beyond the bare XML pass of its file "
+                "(%.1f ms - %.1f ms = %.1f ms)",
+                square.import, square.bare, square.added());
+    bench::goal(small.added() < 500,
+                "import of 10,000 rooms under 500 ms beyond the bare XML pass of its file "
+                "(%.1f ms - %.1f ms = %.1f ms)",
+                small.import, small.bare, small.added());
+    bench::goal(growth <= 5, "4x the rooms in at most 5x the time (40,000 rooms take %.2fx the time of 10,000)",
+                growth);
     return 0;
 }

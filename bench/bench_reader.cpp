@@ -2,20 +2,20 @@
 // Qt's XML reader sets and against Python's plistlib, on the writer's
 // 10,000-device house and on four times that for linearity.
 
+#include "benchsupport.h"
+
 #include "io/configreader.h"
 #include "io/configwriter.h"
 #include "support/samplehouse.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
-#include <QElapsedTimer>
-#include <QProcess>
 #include <QTemporaryFile>
 #include <QXmlStreamReader>
 
 #include <algorithm>
 #include <cstdio>
-#include <functional>
+#include <vector>
 
 namespace {
 
@@ -27,21 +27,8 @@ QByteArray writtenHouse(int rooms, int devicesPerRoom)
     buffer.open(QIODevice::WriteOnly);
     QString error;
     if (!configwriter::writeToDevice(buffer, house, int(house.size()), QStringLiteral("www.ejemplo.es"), &error))
-        qFatal("writing the sample house failed: %s", qPrintable(error));
+        bench::fail("writing the sample house failed: %s", qPrintable(error));
     return bytes;
-}
-
-// Best of `runs`, in milliseconds.
-double best(int runs, const std::function<void()> &work)
-{
-    double fastest = 1e300;
-    for (int i = 0; i < runs; ++i) {
-        QElapsedTimer timer;
-        timer.start();
-        work();
-        fastest = std::min(fastest, timer.nsecsElapsed() / 1e6);
-    }
-    return fastest;
 }
 
 qsizetype sink = 0;
@@ -56,7 +43,7 @@ void readHouse(const QByteArray &bytes, qsizetype expectedDevices)
     for (const room_type &room : outcome.configuration.rooms)
         devices += room.devices.size();
     if (!outcome.ok || devices != expectedDevices)
-        qFatal("the reader did not read the house back: %s", qPrintable(outcome.errorString));
+        bench::fail("the reader did not read the house back: %s", qPrintable(outcome.errorString));
     sink += devices;
 }
 
@@ -74,22 +61,15 @@ void barePass(const QByteArray &bytes)
             sink += reader.readElementText().size();
     }
     if (reader.hasError())
-        qFatal("bare pass failed: %s", qPrintable(reader.errorString()));
+        bench::fail("bare pass failed: %s", qPrintable(reader.errorString()));
 }
 
 double plistlib(const QByteArray &bytes, int runs)
 {
     QTemporaryFile file;
     if (!file.open() || file.write(bytes) != bytes.size() || !file.flush())
-        qFatal("cannot write the temporary file");
-    QProcess python;
-    python.start(QStringLiteral("python3"), { QStringLiteral(MORVANE_BENCH_DIR "/plistlib_load.py"), file.fileName(),
-                                              QString::number(runs) });
-    if (!python.waitForFinished(600000) || python.exitCode() != 0) {
-        std::fprintf(stderr, "plistlib run failed: %s\n", python.readAllStandardError().constData());
-        return -1;
-    }
-    const QList<QByteArray> words = python.readAllStandardOutput().simplified().split(' ');
+        bench::fail("cannot write the temporary file");
+    const QList<QByteArray> words = bench::pythonFigures("plistlib_load.py", { file.fileName(), QString::number(runs) });
     return words.size() >= 2 && words[0] == "plistlib_ms" ? words[1].toDouble() : -1;
 }
 
@@ -104,13 +84,13 @@ Figures measure(int rooms, int devicesPerRoom, int runs)
     const qsizetype devices = qsizetype(rooms) * devicesPerRoom;
     Figures f;
     f.megabytes = bytes.size() / 1e6;
-    // Interleaved, so that both see the same machine state.
-    f.reader = 1e300;
-    f.bare = 1e300;
-    for (int i = 0; i < runs; ++i) {
-        f.reader = std::min(f.reader, best(1, [&] { readHouse(bytes, devices); }));
-        f.bare = std::min(f.bare, best(1, [&] { barePass(bytes); }));
-    }
+    // In turn, so that both see the same machine state.
+    const std::vector<bench::Samples> samples = bench::inTurn(runs, {
+        [&](bench::Samples &s) { s.push_back(bench::timeMs([&] { readHouse(bytes, devices); })); },
+        [&](bench::Samples &s) { s.push_back(bench::timeMs([&] { barePass(bytes); })); },
+    });
+    f.reader = bench::best(samples[0]);
+    f.bare = bench::best(samples[1]);
     f.python = plistlib(bytes, runs);
     std::printf("%6lld devices  %7.2f MB  reader %8.1f ms  bare pass %8.1f ms  plistlib %8.1f ms  "
                 "reader/bare %.2f  reader/plistlib %.2f\n",
@@ -137,9 +117,9 @@ int main(int argc, char **argv)
     const double floorGrowth = std::max(four.megabytes / one.megabytes, four.bare / one.bare);
     const bool met = one.reader <= 1.5 * one.bare && four.reader <= 1.5 * four.bare
         && (one.python <= 0 || one.reader <= one.python) && growth <= 1.25 * floorGrowth;
-    std::printf("goal reader <= 1.5 x bare pass, <= plistlib, as linear as the file and the bare pass "
-                "(%.2f x bare, plistlib / reader %.2f, 4x file %.2f x time against %.2f): %s\n",
-                one.reader / one.bare, one.python > 0 ? one.python / one.reader : 0.0, growth,
-                floorGrowth, met ? "met" : "NOT MET");
+    bench::goal(met, "reader <= 1.5 x bare pass, <= plistlib, as linear as the file and the bare pass "
+                     "(%.2f x bare, 4x file %.2f x bare, plistlib / reader %.2f, 4x file %.2f x time against %.2f)",
+                one.reader / one.bare, four.reader / four.bare, one.python > 0 ? one.python / one.reader : 0.0,
+                growth, floorGrowth);
     return sink == 0;
 }

@@ -1,15 +1,16 @@
 // Times the configuration writer against a bare QXmlStreamWriter pass over
 // the same elements and against Python's plistlib, for a house of 100 x 100
-// devices and one four times as large.
+// devices and one four times as large. The writer and the bare pass run in
+// turn, so that the load of a shared machine falls on both alike.
+
+#include "benchsupport.h"
 
 #include "io/configwriter.h"
 #include "support/samplehouse.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
-#include <QElapsedTimer>
-#include <QProcess>
-#include <QStandardPaths>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
@@ -17,7 +18,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <functional>
-#include <limits>
 #include <vector>
 
 namespace {
@@ -98,35 +98,28 @@ void replay(QIODevice &device, const std::vector<Event> &events)
     w.writeEndDocument();
 }
 
-// Best of `runs` passes of `write` into a buffer with reserved capacity.
-double bestSeconds(qsizetype capacity, const std::function<void(QIODevice &)> &write,
-                   QByteArray *output)
+// One pass of `write` into a buffer with reserved capacity, timed.
+double timedPass(qsizetype capacity, const std::function<void(QIODevice &)> &write, QByteArray *output)
 {
-    double best = std::numeric_limits<double>::max();
-    for (int i = 0; i < runs; ++i) {
-        QByteArray bytes;
-        bytes.reserve(capacity);
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::WriteOnly);
-        QElapsedTimer timer;
-        timer.start();
-        write(buffer);
-        best = std::min(best, timer.nsecsElapsed() / 1e9);
-        buffer.close();
-        if (i == 0 && output)
-            *output = bytes;
-    }
-    return best;
+    QByteArray bytes;
+    bytes.reserve(capacity);
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    const double ms = bench::timeMs([&] { write(buffer); });
+    buffer.close();
+    if (output && output->isEmpty())
+        *output = bytes;
+    return ms;
 }
 
 struct Figures
 {
-    double writer = 0, bare = 0, plistlib = -1;
+    double writer = 0, bare = 0, plistlib = -1;  // ms
     qsizetype size = 0, plistlibSize = 0;
     int devices = 0;
 };
 
-Figures measure(int rooms, int devicesPerRoom, const QString &python, const QString &scratchDir)
+Figures measure(int rooms, int devicesPerRoom, const QString &scratchDir)
 {
     Figures f;
     f.devices = rooms * devicesPerRoom;
@@ -140,39 +133,34 @@ Figures measure(int rooms, int devicesPerRoom, const QString &python, const QStr
     }
     f.size = document.size();
     const qsizetype capacity = document.size() + document.size() / 8;
-
-    QByteArray written;
-    f.writer = bestSeconds(capacity, [&](QIODevice &d) {
-        QString error;
-        if (!configwriter::writeToDevice(d, house, rooms, QStringLiteral("Morvane"), &error))
-            std::fprintf(stderr, "writer failed: %s\n", qPrintable(error));
-    }, &written);
-
     const std::vector<Event> events = eventsOf(document);
-    QByteArray bare;
-    f.bare = bestSeconds(capacity, [&](QIODevice &d) { replay(d, events); }, &bare);
-    if (bare != written)
-        std::fprintf(stderr, "the bare pass wrote a different document (%lld vs %lld bytes)\n",
-                     qlonglong(bare.size()), qlonglong(written.size()));
 
-    if (!python.isEmpty()) {
-        const QString path = scratchDir + QStringLiteral("/house-%1x%2.cfg").arg(rooms).arg(devicesPerRoom);
-        QFile file(path);
-        if (file.open(QIODevice::WriteOnly) && file.write(document) == document.size() && file.flush()) {
-            file.close();
-            QProcess process;
-            process.start(python, { QStringLiteral(MORVANE_BENCH_DIR "/plistlib_dump.py"), path,
-                                    QString::number(runs) });
-            if (process.waitForFinished(600000) && process.exitCode() == 0) {
-                const QList<QByteArray> out = process.readAllStandardOutput().trimmed().split(' ');
-                if (out.size() == 2) {
-                    f.plistlib = out[0].toDouble();
-                    f.plistlibSize = out[1].toLongLong();
-                }
-            } else {
-                std::fprintf(stderr, "plistlib run failed: %s\n",
-                             process.readAllStandardError().constData());
-            }
+    QByteArray written, bare;
+    const std::vector<bench::Samples> samples = bench::inTurn(runs, {
+        [&](bench::Samples &s) {
+            s.push_back(timedPass(capacity, [&](QIODevice &d) {
+                QString error;
+                if (!configwriter::writeToDevice(d, house, rooms, QStringLiteral("Morvane"), &error))
+                    bench::fail("writer failed: %s", qPrintable(error));
+            }, &written));
+        },
+        [&](bench::Samples &s) { s.push_back(timedPass(capacity, [&](QIODevice &d) { replay(d, events); }, &bare)); },
+    });
+    f.writer = bench::best(samples[0]);
+    f.bare = bench::best(samples[1]);
+    // A bare pass that writes another document is no floor.
+    if (bare != written)
+        bench::fail("the bare pass wrote a different document (%lld vs %lld bytes)", qlonglong(bare.size()),
+                    qlonglong(written.size()));
+
+    const QString path = scratchDir + QStringLiteral("/house-%1x%2.cfg").arg(rooms).arg(devicesPerRoom);
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly) && file.write(document) == document.size() && file.flush()) {
+        file.close();
+        const QList<QByteArray> out = bench::pythonFigures("plistlib_dump.py", { path, QString::number(runs) });
+        if (out.size() == 2) {
+            f.plistlib = out[0].toDouble() * 1e3;
+            f.plistlibSize = out[1].toLongLong();
         }
     }
     return f;
@@ -182,11 +170,11 @@ void print(const char *label, const Figures &f)
 {
     std::printf("%s: %d devices, file %.2f MB (%lld bytes)\n", label, f.devices, f.size / 1e6,
                 qlonglong(f.size));
-    std::printf("  writer      %8.1f ms\n", f.writer * 1e3);
-    std::printf("  bare pass   %8.1f ms   writer / bare     = %.2f\n", f.bare * 1e3, f.writer / f.bare);
+    std::printf("  writer      %8.1f ms\n", f.writer);
+    std::printf("  bare pass   %8.1f ms   writer / bare     = %.2f\n", f.bare, f.writer / f.bare);
     if (f.plistlib >= 0)
         std::printf("  plistlib    %8.1f ms   writer / plistlib = %.2f (plistlib output %lld bytes)\n",
-                    f.plistlib * 1e3, f.writer / f.plistlib, qlonglong(f.plistlibSize));
+                    f.plistlib, f.writer / f.plistlib, qlonglong(f.plistlibSize));
     else
         std::printf("  plistlib    not measured\n");
 }
@@ -196,12 +184,11 @@ void print(const char *label, const Figures &f)
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    const QString python = QStandardPaths::findExecutable(QStringLiteral("python3"));
     QTemporaryDir scratch;
 
-    const Figures base = measure(100, 100, python, scratch.path());
+    const Figures base = measure(100, 100, scratch.path());
     print("100 x 100", base);
-    const Figures large = measure(200, 200, python, scratch.path());
+    const Figures large = measure(200, 200, scratch.path());
     print("200 x 200", large);
 
     std::printf("linearity (time per byte, 4x house / 1x house): writer %.2f, bare %.2f",
@@ -219,9 +206,9 @@ int main(int argc, char **argv)
     const bool met = base.writer <= 1.5 * base.bare && large.writer <= 1.5 * large.bare
         && (base.plistlib <= 0 || base.writer < base.plistlib)
         && linearity <= 1.25 * std::max(1.0, bareLinearity);
-    std::printf("goal writer <= 1.5 x bare pass, faster than plistlib, as linear as the bare pass "
-                "(%.2f x bare, plistlib / writer %.2f, linearity %.2f against %.2f): %s\n",
-                base.writer / base.bare, base.plistlib > 0 ? base.plistlib / base.writer : 0.0, linearity,
-                bareLinearity, met ? "met" : "NOT MET");
+    bench::goal(met, "writer <= 1.5 x bare pass, faster than plistlib, as linear as the bare pass "
+                     "(%.2f x bare, 4x house %.2f x bare, plistlib / writer %.2f, linearity %.2f against %.2f)",
+                base.writer / base.bare, large.writer / large.bare,
+                base.plistlib > 0 ? base.plistlib / base.writer : 0.0, linearity, bareLinearity);
     return 0;
 }

@@ -728,7 +728,7 @@ void TestAcceptance::checkWithPlistlib(const QString &path, const QList<TypedRoo
     const QString python = QStandardPaths::findExecutable(QStringLiteral("python3"));
     QVERIFY2(!python.isEmpty(), "python3 is needed to read the file with plistlib");
     QProcess process;
-    process.start(python, { QStringLiteral(MORVANE_TEST_DATA "/../check_plist.py"), QStringLiteral("--json"), path });
+    process.start(python, { QStringLiteral(MORVANE_CHECK_PLIST), QStringLiteral("--json"), path });
     QVERIFY(process.waitForFinished(60000));
     QVERIFY2(process.exitCode() == 0, process.readAllStandardError().constData());
     const QJsonArray document = QJsonDocument::fromJson(process.readAllStandardOutput()).array();

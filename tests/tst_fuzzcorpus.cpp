@@ -1,5 +1,8 @@
-// Runs the fuzz target's seed corpus, and every input the fuzzer ever found
-// to crash or hang the reader, through the reader in the normal build.
+// Runs the fuzz target's seeds, and every input the fuzzer ever found to
+// crash or hang the reader, through the reader in the normal build. The
+// seeds are the reader's and the writer's fixtures (findings are kept among
+// them as reader-fuzz-*.cfg) and the fuzz target's own seeds under
+// fuzz/corpus; fuzz/run starts from the same files.
 
 #include "fuzz/outcomecheck.h"
 
@@ -8,7 +11,7 @@
 #include <QFile>
 #include <QtTest>
 
-class tst_FuzzCorpus : public QObject
+class TestFuzzCorpus : public QObject
 {
     Q_OBJECT
 
@@ -17,23 +20,27 @@ private slots:
     void input();
 };
 
-void tst_FuzzCorpus::input_data()
+void TestFuzzCorpus::input_data()
 {
     QTest::addColumn<QString>("path");
 
-    const QDir corpus(QStringLiteral(MORVANE_TEST_DATA "/../../fuzz/corpus"));
+    const QDir corpus(QStringLiteral(MORVANE_FUZZ_CORPUS));
     const QDir data(QStringLiteral(MORVANE_TEST_DATA));
+    // A folder that moved would drop its seeds without a word.
+    QVERIFY2(corpus.exists(), MORVANE_FUZZ_CORPUS);
+    QVERIFY2(data.exists(), MORVANE_TEST_DATA);
     QStringList paths;
     for (const QString &name : corpus.entryList(QDir::Files, QDir::Name))
         paths << corpus.filePath(name);
-    for (const QString &name : data.entryList({ QStringLiteral("reader-fuzz-*") }, QDir::Files, QDir::Name))
+    const QStringList fixtures { QStringLiteral("reader-*.cfg"), QStringLiteral("writer-*.cfg") };
+    for (const QString &name : data.entryList(fixtures, QDir::Files, QDir::Name))
         paths << data.filePath(name);
     QVERIFY2(!paths.isEmpty(), "no corpus found");
     for (const QString &path : paths)
         QTest::addRow("%s", qPrintable(QFileInfo(path).fileName())) << path;
 }
 
-void tst_FuzzCorpus::input()
+void TestFuzzCorpus::input()
 {
     QFETCH(QString, path);
     QFile file(path);
@@ -44,5 +51,5 @@ void tst_FuzzCorpus::input()
     QCOMPARE(outcomeProblem(configreader::readConfiguration(buffer)), QString());
 }
 
-QTEST_GUILESS_MAIN(tst_FuzzCorpus)
+QTEST_GUILESS_MAIN(TestFuzzCorpus)
 #include "tst_fuzzcorpus.moc"
