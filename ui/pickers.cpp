@@ -1,9 +1,9 @@
 #include "morvane.h"
 
+#include "device/iconpreview.h"
 #include "model/devicefields.h"
 #include "model/project.h"
 #include "resources.h"
-#include "device/iconpreview.h"
 
 #include <QDialog>
 #include <QHBoxLayout>

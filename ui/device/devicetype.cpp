@@ -19,7 +19,7 @@ void clearAddresses(dev_type &device)
 {
     for (int id = 0; id < devicefields::AddressPartCount; ++id)
         devicefields::fields[id].of(device).clear();
-    device.mm[0].clear();
+    device.mm[devicefields::GatewayAddress].clear();
 }
 
 } // namespace
