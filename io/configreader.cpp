@@ -387,8 +387,7 @@ ReadOutcome readConfiguration(QIODevice &device)
         if (!std::exchange(rootSeen, true) && reader.qualifiedName() != u"plist") {
             outcome.notConfiguration = true;
             outcome.rootElement = reader.qualifiedName().toString();
-            outcome.configuration = Configuration();
-            return outcome;
+            return outcome;  // nothing is read before the root
         }
         readChildren(reader, u"array", [&] {
             readChildren(reader, u"dict", [&] { readRoomDictionary(reader, configuration); });
