@@ -948,23 +948,32 @@ void TestDeviceEditor::gatewayTypeChangeKeepsUnusedFields()
 }
 
 // Out-of-range indices reach no record and no widget.
-// A wheel turned over the closed family or type combo, which has not the
-// keyboard focus, scrolls the panel and chooses nothing: the house saves as
-// before. Each sequence meets a neighbour to choose in at least one direction.
+// A wheel turned over the closed family or type combo scrolls the panel and
+// chooses nothing, whether the combo lacks the keyboard focus or has it (a
+// click opened its list and Escape closed it, or Tab reached it): the house
+// saves as before. Each sequence meets a neighbour to choose in at least one
+// direction.
 void TestDeviceEditor::wheelOverAClosedComboChangesNothing_data()
 {
     QTest::addColumn<DevType>("type");
     QTest::addColumn<QString>("combo");
-    QTest::addRow("television type") << TvIrt << "dtypeEdit";
-    QTest::addRow("television family") << TvIrt << "dtypefamilyEdit";
-    QTest::addRow("camera type") << Mobotix << "dtypeEdit";
-    QTest::addRow("camera family") << Mobotix << "dtypefamilyEdit";
+    QTest::addColumn<QString>("reach");  // "none", "click" or "tab"
+    QTest::addRow("television type") << TvIrt << "dtypeEdit" << "none";
+    QTest::addRow("television family") << TvIrt << "dtypefamilyEdit" << "none";
+    QTest::addRow("camera type") << Mobotix << "dtypeEdit" << "none";
+    QTest::addRow("camera family") << Mobotix << "dtypefamilyEdit" << "none";
+    QTest::addRow("television type, clicked") << TvIrt << "dtypeEdit" << "click";
+    QTest::addRow("door phone type, clicked") << MobotixKnx << "dtypeEdit" << "click";
+    QTest::addRow("door phone family, clicked") << MobotixKnx << "dtypefamilyEdit" << "click";
+    QTest::addRow("television family, tab") << TvIrt << "dtypefamilyEdit" << "tab";
+    QTest::addRow("camera type, tab") << Axis << "dtypeEdit" << "tab";
 }
 
 void TestDeviceEditor::wheelOverAClosedComboChangesNothing()
 {
     QFETCH(DevType, type);
     QFETCH(QString, combo);
+    QFETCH(QString, reach);
     load({ distinctDevice(type) });
     select(0);
     activate();
@@ -973,16 +982,23 @@ void TestDeviceEditor::wheelOverAClosedComboChangesNothing()
     QPointer<QScrollArea> panel = testsupport::findWidget<QScrollArea>(window, "deviceEditor");
     QPointer<QComboBox> box = testsupport::findWidget<QComboBox>(window, combo);
     QScrollBar *scroll = panel->verticalScrollBar();
-    // The television's 44 rows are taller than the window; the camera's fit.
+    // The television's 44 rows are taller than the window; the others fit.
     const bool scrolls = type == TvIrt;
     QCOMPARE(scroll->maximum() > 0, scrolls);
+
+    if (reach == QLatin1String("click"))
+        testsupport::clickOpenAndEscape(box);
+    else if (reach == QLatin1String("tab"))
+        testsupport::tabTo(edit("dnameEdit"), box);
+    const bool focused = reach != QLatin1String("none");
+    QCOMPARE(box->hasFocus(), focused);
 
     struct Turn { int angle; bool scrolledDown; };
     for (const Turn turn : { Turn{ 120, false }, Turn{ -120, scrolls }, Turn{ 120, false } }) {
         testsupport::turnWheelOver(box, turn.angle);
         testsupport::flushDeferredDeletes();
         QVERIFY2(panel && box, "a wheel turn rebuilt the panel");
-        QVERIFY(!box->hasFocus());
+        QCOMPARE(box->hasFocus(), focused);
         QCOMPARE(scroll->value() > 0, turn.scrolledDown);
     }
     QCOMPARE(device().type, typeName(type));

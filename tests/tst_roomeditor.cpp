@@ -78,6 +78,8 @@ private slots:
     void colourChoice_data();
     void colourChoice();
     void colourByKeyboard();
+    void wheelNeverChoosesAColour_data();
+    void wheelNeverChoosesAColour();
     void colourKeysUnderEnglish();
     void pinRule_data();
     void pinRule();
@@ -421,6 +423,41 @@ void TestRoomEditor::colourByKeyboard()
     QCOMPARE(previewButton()->styleSheet(), backgroundOf("Pink"));
     // Only the shown room changes.
     QCOMPARE(savedHouse().roomValue(0, "color"), QStringLiteral("Red"));
+}
+
+// The pointer resting on the closed colour combo: a wheel turn chooses no
+// colour, whether the combo lacks the keyboard focus, was clicked (its list
+// opened and closed with Escape) or was reached with Tab. The middle room
+// has a colour on either side.
+void TestRoomEditor::wheelNeverChoosesAColour_data()
+{
+    QTest::addColumn<QString>("reach");  // "none", "click" or "tab"
+    QTest::addRow("without the focus") << "none";
+    QTest::addRow("clicked") << "click";
+    QTest::addRow("reached with Tab") << "tab";
+}
+
+void TestRoomEditor::wheelNeverChoosesAColour()
+{
+    QFETCH(QString, reach);
+    QApplication::setActiveWindow(window);
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    selectRoom(1);
+    QComboBox *combo = colourCombo();
+    tree->setFocus();
+    if (reach == QLatin1String("click"))
+        testsupport::clickOpenAndEscape(combo);
+    else if (reach == QLatin1String("tab"))
+        testsupport::tabTo(nameEdit(), combo);
+    QCOMPARE(combo->hasFocus(), reach != QLatin1String("none"));
+
+    for (const int angle : { 120, -120, -120, 120 }) {
+        testsupport::turnWheelOver(combo, angle);
+        QCOMPARE(combo->currentText(), QStringLiteral("Azul"));
+    }
+    QCOMPARE(combo->hasFocus(), reach != QLatin1String("none"));
+    QCOMPARE(savedHouse().roomValue(1, "color"), QStringLiteral("Blue"));
+    QCOMPARE(previewButton()->styleSheet(), backgroundOf("Blue"));
 }
 
 void TestRoomEditor::colourKeysUnderEnglish()

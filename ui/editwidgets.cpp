@@ -16,11 +16,10 @@ ChoiceComboBox::ChoiceComboBox(QWidget *parent)
 
 void ChoiceComboBox::wheelEvent(QWheelEvent *event)
 {
-    if (!hasFocus()) {
-        event->ignore();  // on to the parents: the panel scrolls
-        return;
-    }
-    QComboBox::wheelEvent(event);
+    // A click leaves the focus here once the list closes, and so does a
+    // choice: the pointer resting on the combo must not make the next turn
+    // a choice. The opened list is a window of its own and scrolls as usual.
+    event->ignore();  // on to the parents: the panel scrolls
 }
 
 QLineEdit *newTextEdit(QWidget *parent)

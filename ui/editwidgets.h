@@ -9,11 +9,11 @@ class QWheelEvent;
 // Qt's defaults would lose work.
 namespace editwidgets {
 
-// A combo box whose choice rebuilds a panel and empties what the record held.
-// Closed and without the keyboard focus it lets a wheel turn pass on to the
-// panel, which then scrolls, instead of taking it for a choice; nor does the
-// wheel give it the focus. Clicks, the opened list and the keyboard choose as
-// in any combo box.
+// A combo box whose choice changes a saved value (and may rebuild a panel and
+// empty what the record held). A wheel turn over it, closed, never chooses,
+// whether or not it has the keyboard focus: the turn passes on to the panel,
+// which scrolls as over any other row; nor does the wheel give it the focus.
+// Clicks, the opened list and the keyboard choose as in any combo box.
 class ChoiceComboBox : public QComboBox
 {
 public:

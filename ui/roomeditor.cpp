@@ -77,7 +77,7 @@ void Morvane::createRoomEditLayout()
     secureCheck->setEnabled(false);
     connect(secureCheck, &QCheckBox::stateChanged, this, &Morvane::on_secureCheck_stateChanged);
 
-    rcolorEdit = new QComboBox;
+    rcolorEdit = new editwidgets::ChoiceComboBox;
     rcolorEdit->setObjectName(QStringLiteral("rcolorEdit"));
     connect(rcolorEdit, &QComboBox::textActivated, this, &Morvane::on_rcolorEdit_activated);
     rcolorEdit->setIconSize(QSize(40, 40));

@@ -7,6 +7,8 @@
 #include "ui/seams.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QComboBox>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
@@ -77,6 +79,25 @@ void turnWheelOver(QWidget *widget, int angle)
     QSpontaneKeyEvent::setSpontaneous(&event);
     QApplication::instance()->notify(target, &event);
     QCoreApplication::sendPostedEvents();
+}
+
+void clickOpenAndEscape(QComboBox *combo)
+{
+    QTest::mouseClick(combo, Qt::LeftButton);
+    QTRY_VERIFY(combo->view()->isVisible());
+    QTest::keyClick(combo->view(), Qt::Key_Escape);
+    QTRY_VERIFY(!combo->view()->isVisible());
+}
+
+void tabTo(QWidget *from, QWidget *to)
+{
+    from->setFocus();
+    for (int presses = 0; presses < 10 && !to->hasFocus(); ++presses)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    if (!to->hasFocus())
+        QTest::qFail(qPrintable(QStringLiteral("Tab does not reach %1 from %2")
+                                    .arg(to->objectName(), from->objectName())),
+                     __FILE__, __LINE__);
 }
 
 MessageBoxAnswers::MessageBoxAnswers(QStringList queued)

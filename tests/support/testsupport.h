@@ -13,6 +13,7 @@
 
 class Morvane;
 class QAbstractButton;
+class QComboBox;
 class QMessageBox;
 class QTranslator;
 class QTreeWidget;
@@ -129,6 +130,12 @@ void loadHouse(Morvane *window, const QList<room_type> &rooms);
 // gives the focus by the widgets' focus policies and passes an ignored turn
 // on to the parents.
 void turnWheelOver(QWidget *widget, int angle);
+
+// The keyboard focus given to a combo box as a user gives it: a click that
+// opens its list, then Escape that closes it; or Tab pressed from `from`
+// until `to` has the focus (a failure when ten presses do not get there).
+void clickOpenAndEscape(QComboBox *combo);
+void tabTo(QWidget *from, QWidget *to);
 
 // Calls a slot of the window by name (the slots are private), with the
 // given arguments. A slot that does not exist with that signature is a
