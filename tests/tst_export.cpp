@@ -70,6 +70,7 @@ private slots:
     void savesTheHouse();
     void emptyIntegratorPage();
     void unwritableTarget();
+    void markupInTheNameIsShownAsWritten();
     void failureMidWriteKeepsOldFile();
     void dialogStartFolder_data();
     void dialogStartFolder();
@@ -187,6 +188,20 @@ void TestExport::unwritableTarget()
     QVERIFY(boxes.shown.first().text.contains(path));
     QVERIFY(!boxes.shown.first().informativeText.isEmpty());
     QCOMPARE(boxes.shown.first().icon, int(QMessageBox::Warning));
+}
+
+// The file name is shown as written, not drawn in italics.
+void TestExport::markupInTheNameIsShownAsWritten()
+{
+    const QString path = dir.filePath(QStringLiteral("<i>falta/<i>grande.cfg"));
+    FileDialogAnswers files;
+    files.saveNames = { path };
+    MessageBoxAnswers boxes;
+    QCOMPARE(exportNow(), QStringLiteral("NO_FILE"));
+    QCOMPARE(boxes.shown.size(), 1);
+    const testsupport::ShownBox &box = boxes.shown.first();
+    QCOMPARE(box.displayed, QStringList({ QStringLiteral("No se ha podido guardar la configuración en %1.").arg(path),
+                                          box.informativeText }));
 }
 
 void TestExport::failureMidWriteKeepsOldFile()

@@ -46,6 +46,8 @@ private slots:
     void damagedFileLeavesProject_data();
     void damagedFileLeavesProject();
     void unreadableFileLeavesProject();
+    void namesAreShownAsWritten_data();
+    void namesAreShownAsWritten();
     void notARegularFileIsRefusedAtOnce_data();
     void notARegularFileIsRefusedAtOnce();
     void noConfigurationLeavesProject_data();
@@ -229,6 +231,37 @@ void TestImport::unreadableFileLeavesProject()
     expectProjectUnchanged();
     QCOMPARE(shown.size(), 2);
     QVERIFY(shown.at(1).text.contains(path));
+}
+
+// A file or folder name that looks like markup is shown as written: neither
+// drawn (a bold "roto.cfg") nor swallowed (".../x.cfg", another file's name).
+void TestImport::namesAreShownAsWritten_data()
+{
+    QTest::addColumn<QString>("folder");  // under the test's folder; empty for none
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("exists");     // a damaged file, or none at all
+    QTest::addColumn<QString>("warning");  // %1: the path
+    const QString damaged = QStringLiteral("El archivo %1 está dañado y no se ha importado.");
+    QTest::addRow("bold file name") << "" << "<b>roto.cfg" << true << damaged;
+    QTest::addRow("tag across folder and file") << "<b>x<" << "b>.cfg" << true << damaged;
+    QTest::addRow("missing file") << "" << "<i>falta</i>.cfg" << false << "No se ha podido abrir %1.";
+}
+
+void TestImport::namesAreShownAsWritten()
+{
+    QFETCH(QString, folder);
+    QFETCH(QString, name);
+    QFETCH(bool, exists);
+    QFETCH(QString, warning);
+    if (!folder.isEmpty())
+        QVERIFY(QDir(dir.path()).mkdir(folder));
+    const QString relative = folder.isEmpty() ? name : folder + QLatin1Char('/') + name;
+    const QString path = exists ? writeTemp(relative, fixture("reader-truncated-room.cfg")) : dir.filePath(relative);
+    const QList<testsupport::ShownBox> shown = importFile(path);
+    expectProjectUnchanged();
+    QCOMPARE(shown.size(), 2);
+    const testsupport::ShownBox &box = shown.at(1);
+    QCOMPARE(box.displayed, QStringList({ warning.arg(path), box.informativeText }));
 }
 
 // The open dialog lists anything named *.cfg. Only a regular file is read:

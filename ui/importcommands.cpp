@@ -22,8 +22,7 @@ void Morvane::on_modifyhouseButton_clicked()
     box.addButton(tr("Cancelar"), QMessageBox::RejectRole);
     box.setDefaultButton(importButton);
     box.setIcon(QMessageBox::Warning);
-    placeMessageBox(box);
-    if (seams::runMessageBox(box) == importButton)
+    if (showMessageBox(box) == importButton)
         openFile();
 }
 

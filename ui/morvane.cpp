@@ -327,8 +327,7 @@ void Morvane::showWarning(const QString &text, const QString &reason)
     box.setText(text);
     box.setInformativeText(reason);
     box.addButton(tr("Aceptar"), QMessageBox::AcceptRole);
-    placeMessageBox(box);
-    seams::runMessageBox(box);
+    showMessageBox(box);
 }
 
 void Morvane::prepareDialog(QDialog *dialog) const
@@ -345,11 +344,17 @@ void Morvane::placeDialog(QDialog *dialog) const
                                            central->frameGeometry().size(), dialog->size()));
 }
 
-void Morvane::placeMessageBox(QMessageBox &box) const
+QAbstractButton *Morvane::showMessageBox(QMessageBox &box) const
 {
+    // The box's own format would cover its text alone (and unwrap the
+    // informative text): each label is told, the informative text's too,
+    // which no call of the box reaches.
+    for (QLabel *label : box.findChildren<QLabel *>())
+        label->setTextFormat(Qt::PlainText);
     const QWidget *central = ui->centralWidget;
     box.move(placement::messageBoxPosition(central->mapToGlobal(QPoint(0, 0)),
                                            central->frameGeometry().size(), box.size()));
+    return seams::runMessageBox(box);
 }
 
 void Morvane::nameWidgets()

@@ -10,6 +10,7 @@
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
+class QAbstractButton;
 class QCheckBox;
 class QComboBox;
 class QDialog;
@@ -473,9 +474,14 @@ private:
 
     // Dialogs and message boxes are placed against the central widget (ui/morvane.cpp).
     void placeDialog(QDialog *dialog) const;
-    void placeMessageBox(QMessageBox &box) const;
+    // Every message box of the window is shown through here: its texts as
+    // written (a file name, a reason or a name may hold what looks like
+    // markup), placed by the fixed formula; the result is the button that
+    // closed it, or nullptr.
+    QAbstractButton *showMessageBox(QMessageBox &box) const;
     void prepareDialog(QDialog *dialog) const;
-    // A failed save or import: a warning naming the file, with the reason.
+    // A failed save, import or page: a warning naming the file or the
+    // address, with the reason.
     void showWarning(const QString &text, const QString &reason);
 
     void nameWidgets();

@@ -25,8 +25,7 @@ void Morvane::on_mainmenuButton_clicked()
     QPushButton *newButton = box.addButton(tr("Nuevo"), QMessageBox::AcceptRole);
     box.addButton(tr("Cancelar"), QMessageBox::RejectRole);
     box.setDefaultButton(newButton);
-    placeMessageBox(box);
-    if (seams::runMessageBox(box) != newButton)
+    if (showMessageBox(box) != newButton)
         return;
     deleteAll();
     refresh_numDev();
@@ -119,8 +118,7 @@ void Morvane::closeEvent(QCloseEvent *event)
     QPushButton *quitButton = box.addButton(tr("Salir"), QMessageBox::AcceptRole);
     QPushButton *cancelButton = box.addButton(tr("Cancelar"), QMessageBox::RejectRole);
     box.setDefaultButton(cancelButton);
-    placeMessageBox(box);
-    if (seams::runMessageBox(box) == quitButton)
+    if (showMessageBox(box) == quitButton)
         event->accept();
     else
         event->ignore();

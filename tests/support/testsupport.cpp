@@ -17,6 +17,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTextDocument>
 #include <QTranslator>
 #include <QTreeWidget>
 #include <QWheelEvent>
@@ -107,6 +108,19 @@ MessageBoxAnswers::MessageBoxAnswers(QStringList queued)
         ShownBox record;
         record.text = box.text();
         record.informativeText = box.informativeText();
+        for (const QLabel *label : box.findChildren<QLabel *>()) {
+            if (label->text().isEmpty())
+                continue;
+            const bool rich = label->textFormat() == Qt::RichText
+                || (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(label->text()));
+            if (!rich) {
+                record.displayed << label->text();
+                continue;
+            }
+            QTextDocument drawn;
+            drawn.setHtml(label->text());
+            record.displayed << drawn.toPlainText();
+        }
         for (QAbstractButton *b : box.buttons())
             record.buttons << b->text();
         if (box.defaultButton())

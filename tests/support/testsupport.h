@@ -27,6 +27,9 @@ struct ShownBox
 {
     QString text;
     QString informativeText;
+    // What the box's labels draw, in their order: a text that the label
+    // takes for rich text as its markup leaves it, any other as written.
+    QStringList displayed;
     QStringList buttons;
     QString defaultButton;
     int icon = 0;
