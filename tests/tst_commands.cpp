@@ -226,30 +226,58 @@ void TestCommands::closePrompt()
     QVERIFY(house == before);
 }
 
+// Only a web address reaches the desktop. One that cannot open, because it
+// is none or because the desktop has no browser, says so and names it; a
+// page that opens says nothing.
 void TestCommands::infoOpensDownloadPage_data()
 {
     QTest::addColumn<QString>("setting");  // null: the built-in default
-    QTest::addColumn<QString>("opened");   // null: nothing opened
-    QTest::addRow("default") << QString() << "https://www.example.com/downloads";
-    QTest::addRow("http setting") << "http://intranet.local/downloads" << "http://intranet.local/downloads";
-    QTest::addRow("local file") << "file:///etc/passwd" << QString();
-    QTest::addRow("script") << "javascript:alert(1)" << QString();
-    QTest::addRow("no host") << "https:///downloads" << QString();
+    QTest::addColumn<bool>("browser");     // the desktop opens what it is handed
+    QTest::addColumn<QString>("opened");   // null: nothing handed to the desktop
+    QTest::addColumn<QString>("reason");   // null: no warning
+    const QString noWebAddress = QStringLiteral("No es una dirección web (http o https).");
+    QTest::addRow("default") << QString() << true << "https://www.example.com/downloads" << QString();
+    QTest::addRow("http setting") << "http://intranet.local/downloads" << true
+                                  << "http://intranet.local/downloads" << QString();
+    QTest::addRow("no browser") << QString() << false << "https://www.example.com/downloads"
+                                << "El escritorio no tiene un navegador que la abra.";
+    QTest::addRow("local file") << "file:///etc/passwd" << true << QString() << noWebAddress;
+    QTest::addRow("script") << "javascript:alert(1)" << true << QString() << noWebAddress;
+    QTest::addRow("no host") << "https:///downloads" << true << QString() << noWebAddress;
+    QTest::addRow("empty") << "" << true << QString() << noWebAddress;
+    QTest::addRow("markup") << "<b>intranet</b>" << true << QString() << noWebAddress;
 }
 
 void TestCommands::infoOpensDownloadPage()
 {
     QFETCH(QString, setting);
+    QFETCH(bool, browser);
     QFETCH(QString, opened);
-    settings::setDownloadPage(setting.isNull() ? settings::defaultDownloadPage() : setting);
+    QFETCH(QString, reason);
+    const QString address = setting.isNull() ? settings::defaultDownloadPage() : setting;
+    settings::setDownloadPage(address);
     QStringList urls;
-    seams::setUrlOpener([&urls](const QUrl &url) {
+    seams::setUrlOpener([&urls, browser](const QUrl &url) {
         urls << url.toString();
-        return true;
+        return browser;
     });
-    auto restore = qScopeGuard([] { seams::setUrlOpener({}); });
+    auto restore = qScopeGuard([] {
+        seams::setUrlOpener({});
+        settings::setDownloadPage(settings::defaultDownloadPage());
+    });
+    MessageBoxAnswers boxes;
     QTest::mouseClick(button("infoButton"), Qt::LeftButton);
     QCOMPARE(urls, opened.isNull() ? QStringList() : QStringList{ opened });
+    if (reason.isNull()) {
+        QCOMPARE(boxes.shown.size(), 0);
+        return;
+    }
+    QCOMPARE(boxes.shown.size(), 1);
+    const testsupport::ShownBox &warning = boxes.shown.first();
+    QCOMPARE(warning.icon, int(QMessageBox::Warning));
+    QCOMPARE(warning.displayed, QStringList({ QStringLiteral("No se ha podido abrir la página «%1».").arg(address),
+                                              reason }));
+    QCOMPARE(warning.buttons, QStringList{ "Aceptar" });
 }
 
 void TestCommands::defaultPasswordSetting()

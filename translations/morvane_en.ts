@@ -905,6 +905,18 @@ lower blinds/close slats:</translation>
             <source>Su elemento raíz es «%1», no «plist».</source>
             <translation>Its root element is “%1”, not “plist”.</translation>
         </message>
+        <message>
+            <source>No se ha podido abrir la página «%1».</source>
+            <translation>The page “%1” could not be opened.</translation>
+        </message>
+        <message>
+            <source>El escritorio no tiene un navegador que la abra.</source>
+            <translation>The desktop has no browser to open it.</translation>
+        </message>
+        <message>
+            <source>No es una dirección web (http o https).</source>
+            <translation>It is not a web address (http or https).</translation>
+        </message>
     </context>
     <context>
         <name>QObject</name>

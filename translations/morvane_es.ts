@@ -905,6 +905,18 @@ bajar persianas/cerrar lamas:</translation>
             <source>Su elemento raíz es «%1», no «plist».</source>
             <translation>Su elemento raíz es «%1», no «plist».</translation>
         </message>
+        <message>
+            <source>No se ha podido abrir la página «%1».</source>
+            <translation>No se ha podido abrir la página «%1».</translation>
+        </message>
+        <message>
+            <source>El escritorio no tiene un navegador que la abra.</source>
+            <translation>El escritorio no tiene un navegador que la abra.</translation>
+        </message>
+        <message>
+            <source>No es una dirección web (http o https).</source>
+            <translation>No es una dirección web (http o https).</translation>
+        </message>
     </context>
     <context>
         <name>QObject</name>

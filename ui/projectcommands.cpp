@@ -127,13 +127,18 @@ void Morvane::closeEvent(QCloseEvent *event)
 void Morvane::on_infoButton_clicked()
 {
     // The address comes from the settings only, and only a web address is
-    // handed to the desktop.
-    const QUrl url(settings::downloadPage(), QUrl::StrictMode);
+    // handed to the desktop. A page that cannot open says so: without a
+    // browser, the desktop would only tell the terminal.
+    const QString address = settings::downloadPage();
+    const QUrl url(address, QUrl::StrictMode);
     const QString scheme = url.scheme().toLower();
-    if (!url.isValid() || url.host().isEmpty()
-        || (scheme != QLatin1String("http") && scheme != QLatin1String("https")))
+    const bool webAddress = url.isValid() && !url.host().isEmpty()
+        && (scheme == QLatin1String("http") || scheme == QLatin1String("https"));
+    if (webAddress && seams::openUrl(url))
         return;
-    seams::openUrl(url);
+    showWarning(tr("No se ha podido abrir la página «%1».").arg(address),
+                webAddress ? tr("El escritorio no tiene un navegador que la abra.")
+                           : tr("No es una dirección web (http o https)."));
 }
 
 // Slots that no control reaches.
