@@ -1,5 +1,6 @@
 // Project commands: "&Nuevo", the project-name dialog, the close prompt, "&Info";
 // and every tree command against counters out of step with the lists.
+#include "io/configwriter.h"
 #include "model/project.h"
 #include "model/settings.h"
 #include "support/testsupport.h"
@@ -15,6 +16,7 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTreeWidget>
 #include <QUrl>
 #include <QtTest>
@@ -42,6 +44,8 @@ private slots:
     void defaultPasswordSetting();
     void outOfStepCounters_data();
     void outOfStepCounters();
+    void keyboardGoesToTheTreeWhenItsPanelGoes_data();
+    void keyboardGoesToTheTreeWhenItsPanelGoes();
 
 private:
     QDialog *nameDialog() const;
@@ -368,3 +372,85 @@ void TestCommands::outOfStepCounters()
 
 QTEST_MAIN(TestCommands)
 #include "tst_commands.moc"
+
+// A command given by its mnemonic from a field of the panel takes that panel
+// away. The keyboard goes on in the tree, on its current item, never on a
+// top-bar button that a following Space would press ("&Nuevo" offers to
+// clear the house). The import's panel goes while its dialog is still up.
+// A window just opened holds the keyboard in the tree too.
+void TestCommands::keyboardGoesToTheTreeWhenItsPanelGoes_data()
+{
+    QTest::addColumn<QString>("item");   // selected first
+    QTest::addColumn<QString>("field");  // holds the keyboard when the key is pressed
+    QTest::addColumn<int>("key");        // with Alt
+    QTest::addColumn<QStringList>("after");
+    QTest::addColumn<QString>("current");
+    const QStringList house = { "Salón: Techo, Lámpara", "Cocina:" };
+    QTest::addRow("move down") << "0/0" << "dnameEdit" << int(Qt::Key_B)
+                               << QStringList{ "Salón: Lámpara, Techo", "Cocina:" } << "0/1";
+    QTest::addRow("move up") << "0/1" << "d1bitMSBEdit" << int(Qt::Key_S)
+                             << QStringList{ "Salón: Lámpara, Techo", "Cocina:" } << "0/0";
+    QTest::addRow("delete a device") << "0/0" << "dnameEdit" << int(Qt::Key_L)
+                                     << QStringList{ "Salón: Lámpara", "Cocina:" } << "0/0";
+    QTest::addRow("add a device from the room") << "1" << "rnameEdit" << int(Qt::Key_R)
+                                                << QStringList{ house.at(0), "Cocina: Dispositivo 1" } << "1/0";
+    QTest::addRow("add a room from a device") << "0/1" << "d1bit1Edit" << int(Qt::Key_A)
+                                              << (house + QStringList{ "Habitación 3:" }) << "2";
+    QTest::addRow("import") << "0/0" << "dnameEdit" << int(Qt::Key_M)
+                            << QStringList{ "Garaje: Puerta" } << "0";
+    // Nothing chosen yet, the keyboard where the window put it.
+    QTest::addRow("import at start") << "" << "" << int(Qt::Key_M) << QStringList{ "Garaje: Puerta" } << "0";
+}
+
+void TestCommands::keyboardGoesToTheTreeWhenItsPanelGoes()
+{
+    QFETCH(QString, item);
+    QFETCH(QString, field);
+    QFETCH(int, key);
+    QFETCH(QStringList, after);
+    QFETCH(QString, current);
+    // The import reads a house of its own, chosen in a dialog that is up
+    // while the panel goes: the window then is not the active one.
+    QTemporaryDir dir;
+    room_type garage = makeRoom("Garaje", { "Puerta" });
+    const QString file = dir.filePath("garaje.cfg");
+    QString error;
+    QVERIFY2(configwriter::saveConfiguration(file, { garage }, 1, "www.integrador.es", &error), qPrintable(error));
+    QDialog fileDialog;
+    seams::setOpenFileNameAsker([&](QWidget *, const QString &, const QString &, const QString &) {
+        fileDialog.show();
+        QApplication::setActiveWindow(&fileDialog);
+        return file;
+    });
+    auto restore = qScopeGuard([] { seams::setOpenFileNameAsker({}); });
+
+    QApplication::setActiveWindow(window);
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    QWidget *edit = window;
+    if (!field.isEmpty()) {
+        tree->setCurrentItem(testsupport::itemAt(tree, item));
+        edit = testsupport::findWidget<QLineEdit>(window, field);
+        edit->setFocus();
+        QCOMPARE(QApplication::focusWidget(), edit);
+    }
+    {
+        MessageBoxAnswers answers(key == Qt::Key_M ? QStringList{ "Importar" } : QStringList());
+        QTest::keyClick(edit, Qt::Key(key), Qt::AltModifier);
+        // The mnemonic presses its button by an animated click.
+        QTRY_COMPARE(testsupport::outline(house), after);
+    }
+    if (fileDialog.isVisible()) {
+        fileDialog.hide();
+        QApplication::setActiveWindow(window);
+        QVERIFY(QTest::qWaitForWindowActive(window));
+    }
+    testsupport::flushDeferredDeletes();
+    QCOMPARE(QApplication::focusWidget(), tree);
+    QCOMPARE(testsupport::pathOf(tree->currentItem()), current);
+    QCOMPARE(testsupport::windowMismatch(window), QString());
+
+    MessageBoxAnswers boxes;
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    QCOMPARE(boxes.shown.size(), 0);
+    QCOMPARE(testsupport::outline(house), after);
+}

@@ -35,6 +35,11 @@ Morvane::Morvane(QWidget *parent)
     ui->setupUi(this);
     createInterface();
     nameWidgets();
+    // The window starts with the keyboard in the tree. Left to Qt, it would
+    // go to the first button, "&Nuevo", whose focus the top bar's style
+    // hides: a Space after an import by its mnemonic would offer to clear
+    // the house just read.
+    houseTree->setFocus(Qt::OtherFocusReason);
 }
 
 Morvane::~Morvane()
@@ -303,6 +308,15 @@ void Morvane::retireShownPanel()
     QWidget *panel = shownPanel();
     if (!panel)
         return;
+    // A command given from inside the panel (a mnemonic, a click on a list)
+    // takes the keyboard's widget with it, and Qt would hand the keyboard to
+    // the window's next widget, the top bar's "&Nuevo", where the next Space
+    // offers to clear the house. The keyboard goes on in the tree, on its
+    // current item. The window's own focus widget is the one asked: while a
+    // dialog of the command is up, the application's is the dialog's.
+    QWidget *focused = focusWidget();
+    if (focused && panel->isAncestorOf(focused))
+        houseTree->setFocus(Qt::OtherFocusReason);
     detailLayout->removeWidget(panel);
     panel->hide();
     panel->deleteLater();

@@ -40,9 +40,8 @@ void Morvane::replaceDevicePanel(PanelChoice choice)
     dtypefamilyEdit->setDisabled(false);
     dtypeEdit->setDisabled(false);
     dnameEdit->setDisabled(false);
-    // The combo that chose went with the old panel, and Qt would hand the
-    // focus to the window's first button, where the next Space would start
-    // a new project: the user goes on in the new panel's combo of that name.
+    // The combo that chose went with the old panel, which left the keyboard
+    // in the tree: the user goes on in the new panel's combo of that name.
     (choice == PanelChoice::Family ? dtypefamilyEdit : dtypeEdit)->setFocus(Qt::OtherFocusReason);
 }
 
