@@ -1,6 +1,8 @@
 // How fast the configuration reader builds a house, against the floor that
 // Qt's XML reader sets and against Python's plistlib, on the writer's
-// 10,000-device house and on four times that for linearity.
+// 10,000-device house and on four times that for linearity: the reader's
+// ratio to the bare pass may grow from the one to the other by at most
+// bench::maxGrowthBeyondFloor.
 
 #include "benchsupport.h"
 
@@ -13,7 +15,6 @@
 #include <QTemporaryFile>
 #include <QXmlStreamReader>
 
-#include <algorithm>
 #include <cstdio>
 #include <vector>
 
@@ -105,21 +106,18 @@ int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     std::printf("Configuration reader, best of several runs (targets: reader <= 1.5 x bare pass, "
-                "reader <= plistlib, linear)\n");
+                "reader <= plistlib, growing as the bare pass)\n");
     const Figures one = measure(100, 100, 7);
     const Figures four = measure(400, 100, 3);
     std::printf("linearity, 4x file / 1x file: size %.2f, reader %.2f, bare pass %.2f, plistlib %.2f\n",
                 four.megabytes / one.megabytes, four.reader / one.reader,
                 four.bare / one.bare, one.python > 0 ? four.python / one.python : 0.0);
-    // Linear means growing like the file, or like Qt's own bare pass where
-    // the machine makes even that grow faster (memory, caches), within 1.25.
-    const double growth = four.reader / one.reader;
-    const double floorGrowth = std::max(four.megabytes / one.megabytes, four.bare / one.bare);
+    const double growth = bench::growthBeyondFloor({ one.reader, one.bare }, { four.reader, four.bare });
     const bool met = one.reader <= 1.5 * one.bare && four.reader <= 1.5 * four.bare
-        && (one.python <= 0 || one.reader <= one.python) && growth <= 1.25 * floorGrowth;
-    bench::goal(met, "reader <= 1.5 x bare pass, <= plistlib, as linear as the file and the bare pass "
-                     "(%.2f x bare, 4x file %.2f x bare, plistlib / reader %.2f, 4x file %.2f x time against %.2f)",
-                one.reader / one.bare, four.reader / four.bare, one.python > 0 ? one.python / one.reader : 0.0,
-                growth, floorGrowth);
+        && (one.python <= 0 || one.reader <= one.python) && growth <= bench::maxGrowthBeyondFloor;
+    bench::goal(met, "reader <= 1.5 x bare pass, <= plistlib, reader / bare pass on the 4x file at most %.1fx "
+                     "that on the 1x file (%.2f x bare, 4x file %.2f x bare, plistlib / reader %.2f, growth %.2f)",
+                bench::maxGrowthBeyondFloor, one.reader / one.bare, four.reader / four.bare,
+                one.python > 0 ? one.python / one.reader : 0.0, growth);
     return sink == 0;
 }

@@ -1,7 +1,9 @@
 // Times the configuration writer against a bare QXmlStreamWriter pass over
 // the same elements and against Python's plistlib, for a house of 100 x 100
 // devices and one four times as large. The writer and the bare pass run in
-// turn, so that the load of a shared machine falls on both alike.
+// turn, so that the load of a shared machine falls on both alike; the
+// writer's ratio to the bare pass may grow from the one house to the other
+// by at most bench::maxGrowthBeyondFloor.
 
 #include "benchsupport.h"
 
@@ -15,7 +17,6 @@
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
-#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <vector>
@@ -199,16 +200,14 @@ int main(int argc, char **argv)
     std::printf("\n");
 
     // Goal: within 1.5x of Qt's own bare pass over the same elements, faster
-    // than plistlib where it could be measured, and as linear as the bare
-    // pass (its growth per byte at most 1.25 times the bare pass's).
-    const double linearity = (large.writer / large.size) / (base.writer / base.size);
-    const double bareLinearity = (large.bare / large.size) / (base.bare / base.size);
+    // than plistlib where it could be measured, and growing as the bare pass.
+    const double growth = bench::growthBeyondFloor({ base.writer, base.bare }, { large.writer, large.bare });
     const bool met = base.writer <= 1.5 * base.bare && large.writer <= 1.5 * large.bare
-        && (base.plistlib <= 0 || base.writer < base.plistlib)
-        && linearity <= 1.25 * std::max(1.0, bareLinearity);
-    bench::goal(met, "writer <= 1.5 x bare pass, faster than plistlib, as linear as the bare pass "
-                     "(%.2f x bare, 4x house %.2f x bare, plistlib / writer %.2f, linearity %.2f against %.2f)",
-                base.writer / base.bare, large.writer / large.bare,
-                base.plistlib > 0 ? base.plistlib / base.writer : 0.0, linearity, bareLinearity);
+        && (base.plistlib <= 0 || base.writer < base.plistlib) && growth <= bench::maxGrowthBeyondFloor;
+    bench::goal(met, "writer <= 1.5 x bare pass, faster than plistlib, writer / bare pass for the 4x house at "
+                     "most %.1fx that for the 1x house (%.2f x bare, 4x house %.2f x bare, plistlib / writer %.2f, "
+                     "growth %.2f)",
+                bench::maxGrowthBeyondFloor, base.writer / base.bare, large.writer / large.bare,
+                base.plistlib > 0 ? base.plistlib / base.writer : 0.0, growth);
     return 0;
 }

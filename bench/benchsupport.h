@@ -69,6 +69,32 @@ inline std::vector<Samples> inTurn(int rounds, const std::vector<Piece> &pieces)
     return samples;
 }
 
+// A figure and its floor, measured in turn in the same run. Their ratio is
+// what the goals judge: the speed of the machine moves both alike, so it
+// cancels.
+struct BesideFloor
+{
+    double figure = 0;
+    double floor = 0;
+    double ratio() const { return figure / floor; }
+};
+
+// How much faster than its floor a figure grows from a smaller input to a
+// larger one: its ratio to the floor at the larger size over that at the
+// smaller. Taking each ratio first cancels the drift of a shared machine
+// between the sizes, which the growth of either figure alone would carry.
+inline double growthBeyondFloor(const BesideFloor &smaller, const BesideFloor &larger)
+{
+    return larger.ratio() / smaller.ratio();
+}
+
+// Work that grows as its floor does keeps that growth near 1, whatever the
+// sizes; on four times the input, work that grows with its square would make
+// it near 4. At most 1.3 leaves room for the noise of a loaded machine, and
+// still catches a part growing with the square that takes more than a ninth
+// of the time at the smaller size: (1 + 4/9) / (1 + 1/9) = 1.3.
+constexpr double maxGrowthBeyondFloor = 1.3;
+
 // A benchmark that cannot do its work ends the run, which
 // tools/run-benchmarks reports as a failure.
 [[noreturn]] inline void fail(const char *format, ...) __attribute__((format(printf, 1, 2)));
