@@ -6,8 +6,10 @@
 //
 // Beside each import, in the same run and in turn with it, a bare pass of
 // Qt's XML reader over the same file: the least any reading of it costs on
-// this machine, which the editor cannot go below. The goals are on what the
-// import adds to that floor, and on how it grows with the rooms.
+// this machine, which the editor cannot go below. The goals are on the
+// import's ratio to that floor: at most 2x for 10,000 devices and for 10,000
+// rooms, and no more than bench::maxGrowthBeyondFloor times as high for
+// 40,000 rooms as for 10,000.
 #include "benchsupport.h"
 
 #include "io/configwriter.h"
@@ -38,10 +40,10 @@ struct Sample
     int rooms;
     int devicesPerRoom;  // 1: one light per room; more: devices of every type
     QString path;
-    double import = 0;  // best of the runs, ms
-    double bare = 0;
-    double added() const { return import - bare; }
+    bench::BesideFloor time;  // the import beside the bare XML pass, best of the runs, ms
 };
+
+constexpr double maxTimesBare = 2;
 
 QList<room_type> houseOf(const Sample &sample)
 {
@@ -74,9 +76,9 @@ int main(int argc, char *argv[])
 
     QTemporaryDir dir;
     Sample samples[] = {
-        { "100 x 100 (10000 devices)", 100, 100, {} },
-        { "10000 rooms of one light", 10000, 1, {} },
-        { "40000 rooms of one light", 40000, 1, {} },
+        { "100 x 100 (10000 devices)", 100, 100, {}, {} },
+        { "10000 rooms of one light", 10000, 1, {}, {} },
+        { "40000 rooms of one light", 40000, 1, {}, {} },
     };
     for (Sample &sample : samples) {
         sample.path = dir.filePath(QStringLiteral("casa-%1x%2.cfg").arg(sample.rooms).arg(sample.devicesPerRoom));
@@ -120,28 +122,29 @@ int main(int argc, char *argv[])
     }
     const std::vector<bench::Samples> times = bench::inTurn(5, pieces);
     for (size_t i = 0; i < std::size(samples); ++i) {
-        samples[i].bare = bench::best(times[2 * i]);
-        samples[i].import = bench::best(times[2 * i + 1]);
+        samples[i].time = { bench::best(times[2 * i + 1]), bench::best(times[2 * i]) };
     }
 
     for (const Sample &sample : samples) {
         std::printf("import through the window, %s, %.1f MB: %.1f ms; bare XML pass %.1f ms; "
-                    "added by the import %.1f ms (best of 5)\n",
-                    sample.what, QFileInfo(sample.path).size() / 1e6, sample.import, sample.bare, sample.added());
+                    "import / bare %.2f (best of 5)\n",
+                    sample.what, QFileInfo(sample.path).size() / 1e6, sample.time.figure, sample.time.floor,
+                    sample.time.ratio());
     }
     const Sample &square = samples[0];
     const Sample &small = samples[1];
     const Sample &large = samples[2];
-    const double growth = large.import / small.import;
-    bench::goal(square.added() < 500,
-                "import of a 10,000-device house under 500 ms beyond the bare XML pass of its file "
-                "(%.1f ms - %.1f ms = %.1f ms)",
-                square.import, square.bare, square.added());
-    bench::goal(small.added() < 500,
-                "import of 10,000 rooms under 500 ms beyond the bare XML pass of its file "
-                "(%.1f ms - %.1f ms = %.1f ms)",
-                small.import, small.bare, small.added());
-    bench::goal(growth <= 5, "4x the rooms in at most 5x the time (40,000 rooms take %.2fx the time of 10,000)",
-                growth);
+    const double growth = bench::growthBeyondFloor(small.time, large.time);
+    bench::goal(square.time.ratio() <= maxTimesBare,
+                "import of a 10,000-device house at most %.0fx the bare XML pass of its file "
+                "(%.1f ms / %.1f ms = %.2fx)",
+                maxTimesBare, square.time.figure, square.time.floor, square.time.ratio());
+    bench::goal(small.time.ratio() <= maxTimesBare,
+                "import of 10,000 rooms at most %.0fx the bare XML pass of its file (%.1f ms / %.1f ms = %.2fx)",
+                maxTimesBare, small.time.figure, small.time.floor, small.time.ratio());
+    bench::goal(growth <= bench::maxGrowthBeyondFloor,
+                "import / bare XML pass of 40,000 rooms at most %.1fx that of 10,000 rooms "
+                "(%.2fx against %.2fx = %.2f)",
+                bench::maxGrowthBeyondFloor, large.time.ratio(), small.time.ratio(), growth);
     return 0;
 }
