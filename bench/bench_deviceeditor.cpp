@@ -5,7 +5,8 @@
 // in turn with the selections: for the largest panel every widget a panel
 // makes, all of them placed in the form; for a light the same widgets as its
 // panel's, the rows it shows in a frame in a scroll area and the members its
-// type leaves out set aside, never shown.
+// type leaves out set aside, never shown. The goals are on the ratio of each
+// panel to its floor: the largest at most 1.3x, a light at most 1.5x.
 // A step ends when the event loop has run once: on this platform that lays
 // out and paints what changed, as the window does for a user.
 #include "benchsupport.h"
@@ -342,13 +343,14 @@ int main(int argc, char *argv[])
                 "painted: %.2f ms (median of %d)\n",
                 bareLightWidgets, int(lightShape.setAside.size()), lightFloor, samples);
     const double ratio = television / floor;
-    std::printf("ratio largest panel / floor: %.2f\n", ratio);
+    const double lightRatio = light / lightFloor;
+    std::printf("ratio largest panel / floor: %.2f; light / light floor: %.2f\n", ratio, lightRatio);
     if (!everyStepPainted)
         bench::fail("a step painted nothing: the figures would not include painting");
-    bench::goal(ratio <= 1.3 && light - lightFloor < 10.0,
-                "largest panel within 1.3x of the floor (%.2fx) and a light under 10 ms beyond its floor "
-                "(%.2f ms - %.2f ms = %.2f ms)",
-                ratio, light, lightFloor, light - lightFloor);
+    bench::goal(ratio <= 1.3 && lightRatio <= 1.5,
+                "largest panel within 1.3x of the floor (%.2fx) and a light within 1.5x of its floor "
+                "(%.2f ms / %.2f ms = %.2fx)",
+                ratio, light, lightFloor, lightRatio);
     delete window;
     return 0;
 }

@@ -4,7 +4,8 @@
 //
 // Beside it, in turn with it, the floor: Qt building the same document bare
 // (its blocks and formatted runs inserted as they stand) and saving its plain
-// text with a QSaveFile. The goal is on what the preview adds to that floor.
+// text with a QSaveFile. The goal is on the preview's ratio to that floor:
+// at most 1.2x.
 
 #include "benchsupport.h"
 
@@ -30,7 +31,7 @@
 namespace {
 
 constexpr int runs = 9;
-constexpr double goalMs = 250;
+constexpr double maxTimesFloor = 1.2;
 
 struct Block
 {
@@ -151,9 +152,9 @@ int main(int argc, char **argv)
     std::printf("  save as plain text  %8.1f ms\n", bench::median(samples[1]));
     std::printf("  whole preview       %8.1f ms\n", whole);
     std::printf("  bare build and save %8.1f ms (the same %zu blocks, Qt alone)\n", floor, blocks.size());
-    bench::goal(whole - floor < goalMs,
-                "whole preview under %.0f ms beyond Qt's bare build and save of the same document "
-                "(%.1f ms - %.1f ms = %.1f ms)",
-                goalMs, whole, floor, whole - floor);
+    bench::goal(whole <= maxTimesFloor * floor,
+                "whole preview within %.1fx of Qt's bare build and save of the same document "
+                "(%.1f ms / %.1f ms = %.2fx)",
+                maxTimesFloor, whole, floor, whole / floor);
     return 0;
 }
