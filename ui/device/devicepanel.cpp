@@ -221,11 +221,13 @@ void Morvane::createFixedDeviceRows()
 
     dtypeEdit = new editwidgets::ChoiceComboBox(deviceFrame);
     dtypeEdit->setObjectName(QStringLiteral("dtypeEdit"));
+    // The style sheet goes first: the icon size makes the combo's list,
+    // which a later style sheet would have to polish again.
+    dtypeEdit->setStyleSheet(QStringLiteral("* {color: black;}"));
     dtypeEdit->setIconSize(QSize(180, 45));
     dtypeEdit->setMinimumHeight(50);
     dtypeEdit->setMaximumHeight(50);
     dtypeEdit->setMaximumWidth(450);
-    dtypeEdit->setStyleSheet(QStringLiteral("* {color: black;}"));
     dtypefamilyEdit->setEnabled(false);
     dtypeEdit->setEnabled(false);
     fillTypeCombo(device ? device->family : QString());
