@@ -342,14 +342,14 @@ int main(int argc, char *argv[])
     std::printf("light floor: %d bare widgets in a form in a scroll area and %d set aside, created, laid out and "
                 "painted: %.2f ms (median of %d)\n",
                 bareLightWidgets, int(lightShape.setAside.size()), lightFloor, samples);
-    const double ratio = television / floor;
-    const double lightRatio = light / lightFloor;
+    const double ratio = bench::pairedRatio(times[0], times[2]);
+    const double lightRatio = bench::pairedRatio(times[1], times[3]);
     std::printf("ratio largest panel / floor: %.2f; light / light floor: %.2f\n", ratio, lightRatio);
     if (!everyStepPainted)
         bench::fail("a step painted nothing: the figures would not include painting");
     bench::goal(ratio <= 1.3 && lightRatio <= 1.5,
                 "largest panel within 1.3x of the floor (%.2fx) and a light within 1.5x of its floor "
-                "(%.2f ms / %.2f ms = %.2fx)",
+                "(%.2f ms against %.2f ms: %.2fx)",
                 ratio, light, lightFloor, lightRatio);
     delete window;
     return 0;

@@ -40,7 +40,7 @@ struct Sample
     int rooms;
     int devicesPerRoom;  // 1: one light per room; more: devices of every type
     QString path;
-    bench::BesideFloor time;  // the import beside the bare XML pass, best of the runs, ms
+    bench::BesideFloor time;  // the import beside the bare XML pass
 };
 
 constexpr double maxTimesBare = 2;
@@ -121,30 +121,29 @@ int main(int argc, char *argv[])
         pieces.push_back([&](bench::Samples &s) { s.push_back(import(sample)); });
     }
     const std::vector<bench::Samples> times = bench::inTurn(5, pieces);
-    for (size_t i = 0; i < std::size(samples); ++i) {
-        samples[i].time = { bench::best(times[2 * i + 1]), bench::best(times[2 * i]) };
-    }
+    for (size_t i = 0; i < std::size(samples); ++i)
+        samples[i].time = bench::besideFloor(times[2 * i + 1], times[2 * i]);
 
     for (const Sample &sample : samples) {
         std::printf("import through the window, %s, %.1f MB: %.1f ms; bare XML pass %.1f ms; "
-                    "import / bare %.2f (best of 5)\n",
+                    "import / bare %.2f (best of 5; the ratio pair by pair)\n",
                     sample.what, QFileInfo(sample.path).size() / 1e6, sample.time.figure, sample.time.floor,
-                    sample.time.ratio());
+                    sample.time.ratio);
     }
     const Sample &square = samples[0];
     const Sample &small = samples[1];
     const Sample &large = samples[2];
     const double growth = bench::growthBeyondFloor(small.time, large.time);
-    bench::goal(square.time.ratio() <= maxTimesBare,
+    bench::goal(square.time.ratio <= maxTimesBare,
                 "import of a 10,000-device house at most %.0fx the bare XML pass of its file "
-                "(%.1f ms / %.1f ms = %.2fx)",
-                maxTimesBare, square.time.figure, square.time.floor, square.time.ratio());
-    bench::goal(small.time.ratio() <= maxTimesBare,
-                "import of 10,000 rooms at most %.0fx the bare XML pass of its file (%.1f ms / %.1f ms = %.2fx)",
-                maxTimesBare, small.time.figure, small.time.floor, small.time.ratio());
+                "(%.1f ms against %.1f ms: %.2fx)",
+                maxTimesBare, square.time.figure, square.time.floor, square.time.ratio);
+    bench::goal(small.time.ratio <= maxTimesBare,
+                "import of 10,000 rooms at most %.0fx the bare XML pass of its file (%.1f ms against %.1f ms: %.2fx)",
+                maxTimesBare, small.time.figure, small.time.floor, small.time.ratio);
     bench::goal(growth <= bench::maxGrowthBeyondFloor,
                 "import / bare XML pass of 40,000 rooms at most %.1fx that of 10,000 rooms "
                 "(%.2fx against %.2fx = %.2f)",
-                bench::maxGrowthBeyondFloor, large.time.ratio(), small.time.ratio(), growth);
+                bench::maxGrowthBeyondFloor, large.time.ratio, small.time.ratio, growth);
     return 0;
 }

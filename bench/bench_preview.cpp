@@ -152,9 +152,10 @@ int main(int argc, char **argv)
     std::printf("  save as plain text  %8.1f ms\n", bench::median(samples[1]));
     std::printf("  whole preview       %8.1f ms\n", whole);
     std::printf("  bare build and save %8.1f ms (the same %zu blocks, Qt alone)\n", floor, blocks.size());
-    bench::goal(whole <= maxTimesFloor * floor,
+    const double ratio = bench::pairedRatio(samples[2], samples[3]);
+    bench::goal(ratio <= maxTimesFloor,
                 "whole preview within %.1fx of Qt's bare build and save of the same document "
-                "(%.1f ms / %.1f ms = %.2fx)",
-                maxTimesFloor, whole, floor, whole / floor);
+                "(%.1f ms against %.1f ms: %.2fx)",
+                maxTimesFloor, whole, floor, ratio);
     return 0;
 }

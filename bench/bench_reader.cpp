@@ -76,7 +76,8 @@ double plistlib(const QByteArray &bytes, int runs)
 
 struct Figures
 {
-    double megabytes, reader, bare, python;
+    double megabytes, python;
+    bench::BesideFloor reader;  // beside the bare pass
 };
 
 Figures measure(int rooms, int devicesPerRoom, int runs)
@@ -90,13 +91,12 @@ Figures measure(int rooms, int devicesPerRoom, int runs)
         [&](bench::Samples &s) { s.push_back(bench::timeMs([&] { readHouse(bytes, devices); })); },
         [&](bench::Samples &s) { s.push_back(bench::timeMs([&] { barePass(bytes); })); },
     });
-    f.reader = bench::best(samples[0]);
-    f.bare = bench::best(samples[1]);
+    f.reader = bench::besideFloor(samples[0], samples[1]);
     f.python = plistlib(bytes, runs);
     std::printf("%6lld devices  %7.2f MB  reader %8.1f ms  bare pass %8.1f ms  plistlib %8.1f ms  "
                 "reader/bare %.2f  reader/plistlib %.2f\n",
-                static_cast<long long>(devices), f.megabytes, f.reader, f.bare, f.python, f.reader / f.bare,
-                f.python > 0 ? f.reader / f.python : 0.0);
+                static_cast<long long>(devices), f.megabytes, f.reader.figure, f.reader.floor, f.python,
+                f.reader.ratio, f.python > 0 ? f.reader.figure / f.python : 0.0);
     return f;
 }
 
@@ -110,14 +110,14 @@ int main(int argc, char **argv)
     const Figures one = measure(100, 100, 7);
     const Figures four = measure(400, 100, 3);
     std::printf("linearity, 4x file / 1x file: size %.2f, reader %.2f, bare pass %.2f, plistlib %.2f\n",
-                four.megabytes / one.megabytes, four.reader / one.reader,
-                four.bare / one.bare, one.python > 0 ? four.python / one.python : 0.0);
-    const double growth = bench::growthBeyondFloor({ one.reader, one.bare }, { four.reader, four.bare });
-    const bool met = one.reader <= 1.5 * one.bare && four.reader <= 1.5 * four.bare
-        && (one.python <= 0 || one.reader <= one.python) && growth <= bench::maxGrowthBeyondFloor;
+                four.megabytes / one.megabytes, four.reader.figure / one.reader.figure,
+                four.reader.floor / one.reader.floor, one.python > 0 ? four.python / one.python : 0.0);
+    const double growth = bench::growthBeyondFloor(one.reader, four.reader);
+    const bool met = one.reader.ratio <= 1.5 && four.reader.ratio <= 1.5
+        && (one.python <= 0 || one.reader.figure <= one.python) && growth <= bench::maxGrowthBeyondFloor;
     bench::goal(met, "reader <= 1.5 x bare pass, <= plistlib, reader / bare pass on the 4x file at most %.1fx "
                      "that on the 1x file (%.2f x bare, 4x file %.2f x bare, plistlib / reader %.2f, growth %.2f)",
-                bench::maxGrowthBeyondFloor, one.reader / one.bare, four.reader / four.bare,
-                one.python > 0 ? one.python / one.reader : 0.0, growth);
+                bench::maxGrowthBeyondFloor, one.reader.ratio, four.reader.ratio,
+                one.python > 0 ? one.python / one.reader.figure : 0.0, growth);
     return sink == 0;
 }

@@ -115,7 +115,8 @@ double timedPass(qsizetype capacity, const std::function<void(QIODevice &)> &wri
 
 struct Figures
 {
-    double writer = 0, bare = 0, plistlib = -1;  // ms
+    bench::BesideFloor writer;  // beside the bare pass
+    double plistlib = -1;        // ms
     qsizetype size = 0, plistlibSize = 0;
     int devices = 0;
 };
@@ -147,8 +148,7 @@ Figures measure(int rooms, int devicesPerRoom, const QString &scratchDir)
         },
         [&](bench::Samples &s) { s.push_back(timedPass(capacity, [&](QIODevice &d) { replay(d, events); }, &bare)); },
     });
-    f.writer = bench::best(samples[0]);
-    f.bare = bench::best(samples[1]);
+    f.writer = bench::besideFloor(samples[0], samples[1]);
     // A bare pass that writes another document is no floor.
     if (bare != written)
         bench::fail("the bare pass wrote a different document (%lld vs %lld bytes)", qlonglong(bare.size()),
@@ -171,11 +171,11 @@ void print(const char *label, const Figures &f)
 {
     std::printf("%s: %d devices, file %.2f MB (%lld bytes)\n", label, f.devices, f.size / 1e6,
                 qlonglong(f.size));
-    std::printf("  writer      %8.1f ms\n", f.writer);
-    std::printf("  bare pass   %8.1f ms   writer / bare     = %.2f\n", f.bare, f.writer / f.bare);
+    std::printf("  writer      %8.1f ms\n", f.writer.figure);
+    std::printf("  bare pass   %8.1f ms   writer / bare     = %.2f\n", f.writer.floor, f.writer.ratio);
     if (f.plistlib >= 0)
         std::printf("  plistlib    %8.1f ms   writer / plistlib = %.2f (plistlib output %lld bytes)\n",
-                    f.plistlib, f.writer / f.plistlib, qlonglong(f.plistlibSize));
+                    f.plistlib, f.writer.figure / f.plistlib, qlonglong(f.plistlibSize));
     else
         std::printf("  plistlib    not measured\n");
 }
@@ -193,21 +193,21 @@ int main(int argc, char **argv)
     print("200 x 200", large);
 
     std::printf("linearity (time per byte, 4x house / 1x house): writer %.2f, bare %.2f",
-                (large.writer / large.size) / (base.writer / base.size),
-                (large.bare / large.size) / (base.bare / base.size));
+                (large.writer.figure / large.size) / (base.writer.figure / base.size),
+                (large.writer.floor / large.size) / (base.writer.floor / base.size));
     if (base.plistlib > 0 && large.plistlib > 0)
         std::printf(", plistlib %.2f", (large.plistlib / large.size) / (base.plistlib / base.size));
     std::printf("\n");
 
     // Goal: within 1.5x of Qt's own bare pass over the same elements, faster
     // than plistlib where it could be measured, and growing as the bare pass.
-    const double growth = bench::growthBeyondFloor({ base.writer, base.bare }, { large.writer, large.bare });
-    const bool met = base.writer <= 1.5 * base.bare && large.writer <= 1.5 * large.bare
-        && (base.plistlib <= 0 || base.writer < base.plistlib) && growth <= bench::maxGrowthBeyondFloor;
+    const double growth = bench::growthBeyondFloor(base.writer, large.writer);
+    const bool met = base.writer.ratio <= 1.5 && large.writer.ratio <= 1.5
+        && (base.plistlib <= 0 || base.writer.figure < base.plistlib) && growth <= bench::maxGrowthBeyondFloor;
     bench::goal(met, "writer <= 1.5 x bare pass, faster than plistlib, writer / bare pass for the 4x house at "
                      "most %.1fx that for the 1x house (%.2f x bare, 4x house %.2f x bare, plistlib / writer %.2f, "
                      "growth %.2f)",
-                bench::maxGrowthBeyondFloor, base.writer / base.bare, large.writer / large.bare,
-                base.plistlib > 0 ? base.plistlib / base.writer : 0.0, growth);
+                bench::maxGrowthBeyondFloor, base.writer.ratio, large.writer.ratio,
+                base.plistlib > 0 ? base.plistlib / base.writer.figure : 0.0, growth);
     return 0;
 }

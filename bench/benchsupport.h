@@ -69,32 +69,6 @@ inline std::vector<Samples> inTurn(int rounds, const std::vector<Piece> &pieces)
     return samples;
 }
 
-// A figure and its floor, measured in turn in the same run. Their ratio is
-// what the goals judge: the speed of the machine moves both alike, so it
-// cancels.
-struct BesideFloor
-{
-    double figure = 0;
-    double floor = 0;
-    double ratio() const { return figure / floor; }
-};
-
-// How much faster than its floor a figure grows from a smaller input to a
-// larger one: its ratio to the floor at the larger size over that at the
-// smaller. Taking each ratio first cancels the drift of a shared machine
-// between the sizes, which the growth of either figure alone would carry.
-inline double growthBeyondFloor(const BesideFloor &smaller, const BesideFloor &larger)
-{
-    return larger.ratio() / smaller.ratio();
-}
-
-// Work that grows as its floor does keeps that growth near 1, whatever the
-// sizes; on four times the input, work that grows with its square would make
-// it near 4. At most 1.3 leaves room for the noise of a loaded machine, and
-// still catches a part growing with the square that takes more than a ninth
-// of the time at the smaller size: (1 + 4/9) / (1 + 1/9) = 1.3.
-constexpr double maxGrowthBeyondFloor = 1.3;
-
 // A benchmark that cannot do its work ends the run, which
 // tools/run-benchmarks reports as a failure.
 [[noreturn]] inline void fail(const char *format, ...) __attribute__((format(printf, 1, 2)));
@@ -107,6 +81,51 @@ inline void fail(const char *format, ...)
     std::fputc('\n', stderr);
     std::exit(1);
 }
+
+// A figure and its floor, measured in turn in the same run. Their ratio is
+// what the goals judge: the speed of the machine moves both alike, so it
+// cancels. It is taken pair by pair: the i-th sample of each comes from the
+// same round, moments apart, so a busy moment slows both of a pair, where the
+// best (or the median) of each alone may come from different moments. The
+// median of the pairs' ratios is the figure's ratio to its floor.
+struct BesideFloor
+{
+    double figure = 0;  // the best sample, ms
+    double floor = 0;
+    double ratio = 0;
+};
+
+inline double pairedRatio(const Samples &figure, const Samples &floor)
+{
+    if (figure.empty() || figure.size() != floor.size())
+        fail("%zu samples of a figure against %zu of its floor: no pairs to compare", figure.size(),
+             floor.size());
+    Samples ratios;
+    for (size_t i = 0; i < figure.size(); ++i)
+        ratios.push_back(figure[i] / floor[i]);
+    return median(ratios);
+}
+
+inline BesideFloor besideFloor(const Samples &figure, const Samples &floor)
+{
+    return { best(figure), best(floor), pairedRatio(figure, floor) };
+}
+
+// How much faster than its floor a figure grows from a smaller input to a
+// larger one: its ratio to the floor at the larger size over that at the
+// smaller. Taking each ratio first cancels the drift of a shared machine
+// between the sizes, which the growth of either figure alone would carry.
+inline double growthBeyondFloor(const BesideFloor &smaller, const BesideFloor &larger)
+{
+    return larger.ratio / smaller.ratio;
+}
+
+// Work that grows as its floor does keeps that growth near 1, whatever the
+// sizes; on four times the input, work that grows with its square would make
+// it near 4. At most 1.3 leaves room for the noise of a loaded machine, and
+// still catches a part growing with the square that takes more than a ninth
+// of the time at the smaller size: (1 + 4/9) / (1 + 1/9) = 1.3.
+constexpr double maxGrowthBeyondFloor = 1.3;
 
 // The line tools/run-benchmarks collects: "goal <what>: met" or "...: NOT MET".
 inline void goal(bool met, const char *format, ...) __attribute__((format(printf, 2, 3)));
