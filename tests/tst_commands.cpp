@@ -273,7 +273,7 @@ void TestCommands::infoOpensDownloadPage()
     QTest::mouseClick(button("infoButton"), Qt::LeftButton);
     QCOMPARE(urls, opened.isNull() ? QStringList() : QStringList{ opened });
     if (reason.isNull()) {
-        QCOMPARE(boxes.shown.size(), 0);
+        QCOMPARE(boxes.texts(), QStringList());
         return;
     }
     QCOMPARE(boxes.shown.size(), 1);
@@ -451,6 +451,6 @@ void TestCommands::keyboardGoesToTheTreeWhenItsPanelGoes()
 
     MessageBoxAnswers boxes;
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
-    QCOMPARE(boxes.shown.size(), 0);
+    QCOMPARE(boxes.texts(), QStringList());
     QCOMPARE(testsupport::outline(house), after);
 }

@@ -34,6 +34,8 @@ private slots:
 private:
     QDialog *openDialog() const;
     QList<QDialog *> liveDialogs() const;
+    // The object names of the dialogs still alive, for checks that none is.
+    QStringList liveDialogNames() const;
     void chooseRows(QDialog *dialog, const QList<int> &rows) const;
     QStringList selectedPaths() const { return testsupport::selectedPaths(tree); }
 
@@ -77,6 +79,15 @@ QList<QDialog *> TestCopyDialog::liveDialogs() const
             dialogs << dialog;
     }
     return dialogs;
+}
+
+QStringList TestCopyDialog::liveDialogNames() const
+{
+    QStringList names;
+    for (const QDialog *dialog : liveDialogs())
+        names << (dialog->objectName().isEmpty() ? QString::fromLatin1(dialog->metaObject()->className())
+                                                 : dialog->objectName());
+    return names;
 }
 
 QDialog *TestCopyDialog::openDialog() const
@@ -151,7 +162,7 @@ void TestCopyDialog::cancel()
     QVERIFY(dialog);
     chooseRows(dialog, { 2, 3 });
     QTest::mouseClick(findWidget<QPushButton>(dialog, "cancelCopyButton"), Qt::LeftButton);
-    QVERIFY(liveDialogs().isEmpty());
+    QCOMPARE(liveDialogNames(), QStringList());
     QCOMPARE(outline(house), fixture);
     QCOMPARE(selectedPaths(), QStringList({ "0/0", "1/0" }));
     QCOMPARE(testsupport::windowMismatch(window), QString());
@@ -198,7 +209,7 @@ void TestCopyDialog::copy()
     chooseRows(dialog, targets);
     QTest::mouseClick(findWidget<QPushButton>(dialog, "copytoRoomButton"), Qt::LeftButton);
 
-    QVERIFY(liveDialogs().isEmpty());
+    QCOMPARE(liveDialogNames(), QStringList());
     QCOMPARE(outline(house), after);
     QCOMPARE(outline(testsupport::savedHouse().rooms), after);
     QCOMPARE(selectedPaths(), sources);

@@ -1,7 +1,6 @@
 // The device editor: the panel of every type, what its edits store and show,
 // validation and marking as typed, flags, family and type changes with their
 // defaults, and that rebuilding the panel leaves nothing behind.
-#include "io/configwriter.h"
 #include "model/catalogue.h"
 #include "model/project.h"
 #include "model/settings.h"
@@ -10,7 +9,6 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
-#include <QBuffer>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
@@ -159,8 +157,6 @@ private:
     QLineEdit *edit(const QString &name) const { return testsupport::findWidget<QLineEdit>(window, name); }
     QStringList formRows() const;
     dev_type &device(int j = 0) const { return house[0].devices[j]; }
-    QByteArray saved() const;
-    static QString valueAfterKey(const QByteArray &file, const QString &key);
 
     Morvane *window = nullptr;
     QTreeWidget *tree = nullptr;
@@ -281,22 +277,6 @@ QStringList TestDeviceEditor::formRows() const
         rows << (label ? label->text() : QString()) + '|' + describe(form->itemAt(r, QFormLayout::FieldRole));
     }
     return rows;
-}
-
-QByteArray TestDeviceEditor::saved() const
-{
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    configwriter::writeToDevice(buffer, house, numRooms, intWeb);
-    return buffer.data();
-}
-
-// The value of the first pair with that key in a saved file.
-QString TestDeviceEditor::valueAfterKey(const QByteArray &file, const QString &key)
-{
-    const QRegularExpression pair(QStringLiteral("<key>%1</key>\\s*<string>([^<]*)</string>")
-                                      .arg(QRegularExpression::escape(key)));
-    return pair.match(QString::fromUtf8(file)).captured(1);
 }
 
 void TestDeviceEditor::rowsOfEveryType_data()
@@ -631,7 +611,7 @@ void TestDeviceEditor::addressesReachTheFile()
         edit(name)->selectAll();
         QTest::keyClicks(edit(name), name[5] == 'M' ? "1" : name[5] == '1' ? "02" : "250");
     }
-    QCOMPARE(valueAfterKey(saved(), "switch"), QStringLiteral("1/02/250"));
+    QCOMPARE(testsupport::savedHouse().deviceValue(0, 0, "switch"), QStringLiteral("1/02/250"));
 }
 
 // An accepted keystroke leaves the edit as the user has it; a refused one
@@ -748,7 +728,7 @@ void TestDeviceEditor::flags()
     QTest::mouseClick(box, Qt::LeftButton);
     QCOMPARE(device().*flag, checked ? QStringLiteral("1") : QStringLiteral("0"));
     const QString written = range ? (device().*flag == QLatin1String("1") ? "YES" : "NO") : device().*flag;
-    QCOMPARE(valueAfterKey(saved(), range ? "range_extended" : "general_val"), written);
+    QCOMPARE(testsupport::savedHouse().deviceValue(0, 0, range ? "range_extended" : "general_val"), written);
 }
 
 void TestDeviceEditor::nameEdit()
@@ -902,7 +882,7 @@ void TestDeviceEditor::defaults()
         QCOMPARE(edit("mm_5Edit")->text(), mm.at(5));
     } else {
         QCOMPARE(edit("camp71Edit")->text(), network.at(0));
-        QVERIFY(saved().contains(network.at(0).toLatin1()));
+        QCOMPARE(testsupport::savedHouse().rooms.value(0).devices.value(0).camp71, network.at(0));
     }
 }
 
@@ -920,7 +900,7 @@ void TestDeviceEditor::passwordFromTheSetting()
     QLineEdit *password = edit("camp8LSBEdit");
     QCOMPARE(password->echoMode(), QLineEdit::Password);
     QVERIFY(password->displayText() != password->text());
-    QVERIFY(saved().contains("<string>1357</string>"));
+    QCOMPARE(testsupport::savedHouse().rooms.value(0).devices.value(1).camp8LSB, QStringLiteral("1357"));
     // A device that already holds a password keeps it.
     QVERIFY(device(0).camp8LSB == QLatin1String("propia"));
 }
@@ -947,7 +927,6 @@ void TestDeviceEditor::gatewayTypeChangeKeepsUnusedFields()
     QCOMPARE(edit("mm_5Edit")->text(), QStringLiteral("sendir,"));
 }
 
-// Out-of-range indices reach no record and no widget.
 // A wheel turned over the closed family or type combo scrolls the panel and
 // chooses nothing, whether the combo lacks the keyboard focus or has it (a
 // click opened its list and Escape closed it, or Tab reached it): the house
@@ -1068,7 +1047,7 @@ void TestDeviceEditor::focusStaysOnTheComboThatChose()
     testsupport::MessageBoxAnswers boxes;
     QTest::keyClick(focused, Qt::Key_Space);
     focused->hidePopup();
-    QCOMPARE(boxes.shown.size(), 0);
+    QCOMPARE(boxes.texts(), QStringList());
     QCOMPARE(testsupport::outline(house), QStringList({ "Salón: Equipo", "Cocina: Techo" }));
 }
 
@@ -1161,6 +1140,7 @@ void TestDeviceEditor::longTextsShowAndKeepWhole()
     QCOMPARE(kept(), text + QLatin1Char('a'));
 }
 
+// Out-of-range indices reach no record and no widget.
 void TestDeviceEditor::handlersNeedASelectedDevice()
 {
     load({ distinctDevice(Light) });

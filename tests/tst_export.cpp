@@ -114,7 +114,9 @@ QByteArray TestExport::expectedBytes(const QString &page) const
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
     QString error;
-    configwriter::writeToDevice(buffer, house, numRooms, page, &error);
+    if (!configwriter::writeToDevice(buffer, house, numRooms, page, &error))
+        QTest::qFail(qPrintable(QStringLiteral("the expected file could not be written: %1").arg(error)), __FILE__,
+                     __LINE__);
     return buffer.data();
 }
 
@@ -137,7 +139,7 @@ void TestExport::cancelled()
     QCOMPARE(files.saveRequests.first().filter, QStringLiteral("Config files (*.cfg)"));
     QCOMPARE(tree->headerItem()->text(0), QStringLiteral("Casa Pérez"));
     QVERIFY(house == before);
-    QVERIFY(boxes.shown.isEmpty());
+    QCOMPARE(boxes.texts(), QStringList());
 }
 
 void TestExport::savesTheHouse()
@@ -152,7 +154,7 @@ void TestExport::savesTheHouse()
     QCOMPARE(contents(path), expectedBytes(QStringLiteral("Morvane")));
     QVERIFY(contents(path).contains("<string>Lámpara &amp; &lt;foco&gt;</string>"));
     QVERIFY(house == before);
-    QVERIFY(boxes.shown.isEmpty());
+    QCOMPARE(boxes.texts(), QStringList());
 
     files.saveNames = { path };
     QCOMPARE(exportNow(), path);

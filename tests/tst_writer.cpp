@@ -95,7 +95,7 @@ QByteArray writeHouse(const QList<room_type> &rooms, const QString &intWeb = QSt
     buffer.open(QIODevice::WriteOnly);
     QString error;
     if (!configwriter::writeToDevice(buffer, rooms, roomCount.value_or(rooms.size()), intWeb, &error))
-        qWarning("writeToDevice failed: %s", qPrintable(error));
+        QTest::qFail(qPrintable(QStringLiteral("the writer failed: %1").arg(error)), __FILE__, __LINE__);
     return bytes;
 }
 

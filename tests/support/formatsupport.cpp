@@ -221,6 +221,21 @@ SavedHouse savedHouse(const char *file, int line)
     return saved;
 }
 
+namespace {
+
+QString valueOf(const SavedHouse::Pairs &pairs, const QString &key, const QString &what, const char *file,
+                int line)
+{
+    const auto value = pairs.constFind(key);
+    if (value == pairs.cend()) {
+        QTest::qFail(qPrintable(QStringLiteral("%1 was saved without \"%2\"").arg(what, key)), file, line);
+        return QString();
+    }
+    return *value;
+}
+
+} // namespace
+
 QString SavedHouse::roomValue(int r, const QString &key, const char *file, int line) const
 {
     if (r < 0 || r >= written.size()) {
@@ -229,13 +244,18 @@ QString SavedHouse::roomValue(int r, const QString &key, const char *file, int l
                      file, line);
         return QString();
     }
-    const auto value = written.at(r).values.constFind(key);
-    if (value == written.at(r).values.cend()) {
-        QTest::qFail(qPrintable(QStringLiteral("room %1 was saved without \"%2\"").arg(r).arg(key)), file,
-                     line);
+    return valueOf(written.at(r).values, key, QStringLiteral("room %1").arg(r), file, line);
+}
+
+QString SavedHouse::deviceValue(int r, int d, const QString &key, const char *file, int line) const
+{
+    if (r < 0 || r >= written.size() || d < 0 || d >= written.at(r).devices.size()) {
+        QTest::qFail(qPrintable(QStringLiteral("the saved house has no device %1 in room %2").arg(d).arg(r)),
+                     file, line);
         return QString();
     }
-    return *value;
+    return valueOf(written.at(r).devices.at(d), key, QStringLiteral("device %1 of room %2").arg(d).arg(r), file,
+                   line);
 }
 
 } // namespace testsupport

@@ -100,6 +100,9 @@ struct SavedHouse
     // failure that names it (and gives a null string).
     QString roomValue(int r, const QString &key, const char *file = __builtin_FILE(),
                       int line = __builtin_LINE()) const;
+    // The same for device d of room r.
+    QString deviceValue(int r, int d, const QString &key, const char *file = __builtin_FILE(),
+                        int line = __builtin_LINE()) const;
 };
 SavedHouse savedHouse(const char *file = __builtin_FILE(), int line = __builtin_LINE());
 

@@ -152,6 +152,14 @@ MessageBoxAnswers::~MessageBoxAnswers()
                      __FILE__, __LINE__);
 }
 
+QStringList MessageBoxAnswers::texts() const
+{
+    QStringList all;
+    for (const ShownBox &box : shown)
+        all << box.text;
+    return all;
+}
+
 FileDialogAnswers::FileDialogAnswers()
 {
     seams::setSaveFileNameAsker([this](QWidget *, const QString &caption, const QString &dir,

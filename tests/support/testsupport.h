@@ -73,6 +73,9 @@ class MessageBoxAnswers
 public:
     explicit MessageBoxAnswers(QStringList answers = {});
     ~MessageBoxAnswers();
+    // The text of every box shown, in order: compared with an empty list,
+    // a check that none was shown names those that were.
+    QStringList texts() const;
     QList<ShownBox> shown;
     QStringList answers;
 };
