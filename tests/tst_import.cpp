@@ -53,6 +53,7 @@ private slots:
     void noConfigurationLeavesProject_data();
     void noConfigurationLeavesProject();
     void everyRoomShownOnceInTurn();
+    void walkLeavesRoomsAsShowingEachDoes();
 
 private:
     void clickImport() { QTest::mouseClick(testsupport::findWidget<QPushButton>(window, "modifyhouseButton"), Qt::LeftButton); }
@@ -382,6 +383,53 @@ void TestImport::everyRoomShownOnceInTurn()
     QCOMPARE(testsupport::findWidget<QLineEdit>(window, "rnameEdit")->text(), QStringLiteral("Habitación 5"));
     QVERIFY(testsupport::findWidget<QCheckBox>(window, "secureCheck")->isChecked());
     QCOMPARE(testsupport::windowMismatch(window), QString());
+}
+
+// Whatever showing a room writes into it, the import's walk writes the
+// same: rooms with odd values in every field save after the import exactly
+// as after each of them was then shown in full, one after the other.
+void TestImport::walkLeavesRoomsAsShowingEachDoes()
+{
+    struct OddRoom { const char *name, *color, *image, *pin, *isSecure; };
+    const OddRoom odd[] = {
+        { "<b>Salón</b>", "Purple", "Castillo", "12ab", "si" },
+        { "Cocina & <i>", "Red", "Kitchen", "", "2" },
+        { "Garaje", "", "", "0042", "0" },
+        { "Ático", "Blue", "NoExiste", "9x", "2" },
+        { "Baño", "red", "Bathroom", " 5", "si" },
+    };
+    QString rooms;
+    for (const OddRoom &room : odd) {
+        rooms += QStringLiteral("<dict><key>deviceList</key><array><dict><key>name</key><string>Luz</string>"
+                                "<key>type</key><string>light</string></dict></array>"
+                                "<key>name</key><string>%1</string><key>color</key><string>%2</string>"
+                                "<key>image</key><string>%3</string><key>pin</key><string>%4</string>"
+                                "<key>isSecure</key><string>%5</string></dict>")
+                     .arg(QString::fromUtf8(room.name).toHtmlEscaped(), QLatin1String(room.color),
+                          QLatin1String(room.image), QLatin1String(room.pin), QLatin1String(room.isSecure));
+    }
+    const QString path = writeTemp(QStringLiteral("raras.cfg"),
+                                   QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">"
+                                                  "<array>%1<dict><key>int_web</key><string>w</string></dict></array></plist>\n")
+                                       .arg(rooms)
+                                       .toUtf8());
+    QCOMPARE(importFile(path).size(), 1);
+    testsupport::flushDeferredDeletes();
+    QCOMPARE(house.size(), qsizetype(std::size(odd)));
+    QCOMPARE(house.at(0).name, QStringLiteral("<b>Salón</b>"));
+    const QList<testsupport::SavedHouse::Room> imported = testsupport::savedHouse().written;
+
+    for (int r = 0; r < tree->topLevelItemCount(); ++r) {
+        tree->setCurrentItem(tree->topLevelItem(r));
+        testsupport::flushDeferredDeletes();
+        QCOMPARE(currentRoom, r);
+    }
+    const QList<testsupport::SavedHouse::Room> shown = testsupport::savedHouse().written;
+    QCOMPARE(shown.size(), imported.size());
+    for (int r = 0; r < shown.size(); ++r) {
+        QCOMPARE(shown.at(r).values, imported.at(r).values);
+        QCOMPARE(shown.at(r).devices, imported.at(r).devices);
+    }
 }
 
 QTEST_MAIN(TestImport)
