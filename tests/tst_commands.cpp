@@ -24,7 +24,7 @@
 using testsupport::makeRoom;
 using testsupport::MessageBoxAnswers;
 
-class TestCommands : public QObject
+class TestCommands : public testsupport::WindowTest
 {
     Q_OBJECT
 
@@ -52,8 +52,6 @@ private:
     QPoint centralCentre() const;
     QPushButton *button(const char *name) const { return testsupport::findWidget<QPushButton>(window, name); }
 
-    Morvane *window = nullptr;
-    QTreeWidget *tree = nullptr;
 };
 
 void TestCommands::initTestCase()
@@ -63,10 +61,7 @@ void TestCommands::initTestCase()
 
 void TestCommands::init()
 {
-    window = testsupport::newWindow();
-    window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window));
-    tree = testsupport::findWidget<QTreeWidget>(window, "houseTree");
+    QVERIFY(openWindow());
     testsupport::loadHouse(window, { makeRoom("Salón", { "Techo", "Lámpara" }), makeRoom("Cocina") });
     tree->setHeaderLabels({ "Casa Pérez" });
     intWeb = QStringLiteral("www.integrador.es");
@@ -74,10 +69,7 @@ void TestCommands::init()
 
 void TestCommands::cleanup()
 {
-    if (QDialog *dialog = nameDialog())
-        delete dialog;
-    delete window;
-    window = nullptr;
+    closeWindow();
 }
 
 QDialog *TestCommands::nameDialog() const

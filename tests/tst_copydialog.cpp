@@ -17,7 +17,7 @@ using testsupport::findWidget;
 using testsupport::makeRoom;
 using testsupport::outline;
 
-class TestCopyDialog : public QObject
+class TestCopyDialog : public testsupport::WindowTest
 {
     Q_OBJECT
 
@@ -39,18 +39,13 @@ private:
     void chooseRows(QDialog *dialog, const QList<int> &rows) const;
     QStringList selectedPaths() const { return testsupport::selectedPaths(tree); }
 
-    Morvane *window = nullptr;
-    QTreeWidget *tree = nullptr;
 };
 
 static const QStringList fixture = { "Salón: Techo, Lámpara, Tele", "Cocina: Campana", "Garaje:", "Cocina:" };
 
 void TestCopyDialog::init()
 {
-    window = testsupport::newWindow();
-    window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window));
-    tree = findWidget<QTreeWidget>(window, "houseTree");
+    QVERIFY(openWindow());
     room_type salon = makeRoom("Salón", { "Techo", "Lámpara" });
     dev_type tv = sampleDevice(catalogue::TvGc, 3);
     tv.name = QStringLiteral("Tele");
@@ -65,9 +60,7 @@ void TestCopyDialog::init()
 
 void TestCopyDialog::cleanup()
 {
-    qDeleteAll(liveDialogs());
-    delete window;
-    window = nullptr;
+    closeWindow();
 }
 
 QList<QDialog *> TestCopyDialog::liveDialogs() const

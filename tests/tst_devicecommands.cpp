@@ -14,7 +14,7 @@
 using testsupport::makeRoom;
 using testsupport::outline;
 
-class TestDeviceCommands : public QObject
+class TestDeviceCommands : public testsupport::WindowTest
 {
     Q_OBJECT
 
@@ -33,8 +33,6 @@ private:
     QPushButton *button(const char *name) const { return testsupport::findWidget<QPushButton>(window, name); }
     QStringList selectedPaths() const { return testsupport::selectedPaths(tree); }
 
-    Morvane *window = nullptr;
-    QTreeWidget *tree = nullptr;
 };
 
 static const QStringList fixture = { "Salón: Techo, Lámpara", "Cocina: Campana", "Garaje:",
@@ -42,10 +40,7 @@ static const QStringList fixture = { "Salón: Techo, Lámpara", "Cocina: Campana
 
 void TestDeviceCommands::init()
 {
-    window = testsupport::newWindow();
-    window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window));
-    tree = testsupport::findWidget<QTreeWidget>(window, "houseTree");
+    QVERIFY(openWindow());
     // The name counters follow the device counts, as after an import.
     testsupport::loadHouse(window, { makeRoom("Salón", { "Techo", "Lámpara" }), makeRoom("Cocina", { "Campana" }),
                                      makeRoom("Garaje"),
@@ -57,8 +52,7 @@ void TestDeviceCommands::init()
 
 void TestDeviceCommands::cleanup()
 {
-    delete window;
-    window = nullptr;
+    closeWindow();
 }
 
 void TestDeviceCommands::addDevice_data()

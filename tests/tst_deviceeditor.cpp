@@ -101,7 +101,7 @@ dev_type distinctDevice(DevType type)
 
 } // namespace
 
-class TestDeviceEditor : public QObject
+class TestDeviceEditor : public testsupport::WindowTest
 {
     Q_OBJECT
 
@@ -158,8 +158,6 @@ private:
     QStringList formRows() const;
     dev_type &device(int j = 0) const { return house[0].devices[j]; }
 
-    Morvane *window = nullptr;
-    QTreeWidget *tree = nullptr;
 };
 
 void TestDeviceEditor::initTestCase()
@@ -170,17 +168,14 @@ void TestDeviceEditor::initTestCase()
 void TestDeviceEditor::init()
 {
     settings::setDefaultPassword(QStringLiteral("5826"));
-    window = testsupport::newWindow();
+    openWindow(Showing::Hidden);
     window->resize(1280, 800);
     window->show();
-    tree = testsupport::findWidget<QTreeWidget>(window, "houseTree");
 }
 
 void TestDeviceEditor::cleanup()
 {
-    delete window;
-    window = nullptr;
-    testsupport::flushDeferredDeletes();
+    closeWindow();
 }
 
 void TestDeviceEditor::load(const QList<dev_type> &devices)

@@ -59,7 +59,7 @@ QList<QTextDocument *> documentsOf(Morvane *window)
 
 } // namespace
 
-class TestExport : public QObject
+class TestExport : public testsupport::WindowTest
 {
     Q_OBJECT
 
@@ -83,23 +83,19 @@ private:
     QByteArray expectedBytes(const QString &page) const;
     static QByteArray contents(const QString &path);
 
-    Morvane *window = nullptr;
-    QTreeWidget *tree = nullptr;
     QTemporaryDir dir;
 };
 
 void TestExport::init()
 {
-    window = testsupport::newWindow();
-    tree = testsupport::findWidget<QTreeWidget>(window, "houseTree");
+    openWindow(Showing::Hidden);
     testsupport::loadHouse(window, { makeRoom("Salón", { "Techo", "Lámpara & <foco>" }), makeRoom("Garaje") });
     tree->setHeaderLabels({ "Casa Pérez" });
 }
 
 void TestExport::cleanup()
 {
-    delete window;
-    window = nullptr;
+    closeWindow();
 }
 
 QString TestExport::exportNow()

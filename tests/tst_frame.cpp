@@ -14,7 +14,7 @@
 #include <QTreeWidget>
 #include <QtTest>
 
-class TestFrame : public QObject
+class TestFrame : public testsupport::WindowTest
 {
     Q_OBJECT
 
@@ -33,7 +33,6 @@ private slots:
     void slotsOfTheWindow();
 
 private:
-    Morvane *window = nullptr;
     template<typename T> T *find(const char *name) const
     {
         return testsupport::findWidget<T>(window, QLatin1String(name));
@@ -42,13 +41,12 @@ private:
 
 void TestFrame::init()
 {
-    window = testsupport::newWindow();
+    openWindow(Showing::Hidden);
 }
 
 void TestFrame::cleanup()
 {
-    delete window;
-    window = nullptr;
+    closeWindow();
 }
 
 void TestFrame::form()

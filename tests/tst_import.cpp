@@ -30,7 +30,7 @@ using testsupport::FileDialogAnswers;
 using testsupport::makeRoom;
 using testsupport::MessageBoxAnswers;
 
-class TestImport : public QObject
+class TestImport : public testsupport::WindowTest
 {
     Q_OBJECT
 
@@ -60,10 +60,11 @@ private:
     QString writeTemp(const QString &name, const QByteArray &bytes);
     // Confirms the import of the given file; returns the boxes shown.
     QList<testsupport::ShownBox> importFile(const QString &path);
+    // Imports a file of these room dictionaries, then the trailer; the
+    // boxes shown, with the panels left behind released.
+    QList<testsupport::ShownBox> importRooms(const QString &name, const QString &roomDictionaries);
     void expectProjectUnchanged();
 
-    Morvane *window = nullptr;
-    QTreeWidget *tree = nullptr;
     QLineEdit *intwebEdit = nullptr;
     QTemporaryDir dir;
     QList<room_type> before;
@@ -73,8 +74,7 @@ using testsupport::fixture;
 
 void TestImport::init()
 {
-    window = testsupport::newWindow();
-    tree = testsupport::findWidget<QTreeWidget>(window, "houseTree");
+    openWindow(Showing::Hidden);
     intwebEdit = testsupport::findWidget<QLineEdit>(window, "intwebEdit");
     testsupport::loadHouse(window, { makeRoom("Salón", { "Techo" }), makeRoom("Garaje") });
     tree->setHeaderLabels({ "Casa Pérez" });
@@ -84,8 +84,7 @@ void TestImport::init()
 
 void TestImport::cleanup()
 {
-    delete window;
-    window = nullptr;
+    closeWindow();
 }
 
 QString TestImport::writeTemp(const QString &name, const QByteArray &bytes)
@@ -104,6 +103,16 @@ QList<testsupport::ShownBox> TestImport::importFile(const QString &path)
     files.openNames = { path };
     clickImport();
     return boxes.shown;
+}
+
+QList<testsupport::ShownBox> TestImport::importRooms(const QString &name, const QString &roomDictionaries)
+{
+    const QString file = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">"
+                                        "<array>%1<dict><key>int_web</key><string>w</string></dict></array></plist>\n")
+                             .arg(roomDictionaries);
+    const QList<testsupport::ShownBox> shown = importFile(writeTemp(name, file.toUtf8()));
+    testsupport::flushDeferredDeletes();
+    return shown;
 }
 
 void TestImport::expectProjectUnchanged()
@@ -364,13 +373,7 @@ void TestImport::everyRoomShownOnceInTurn()
                      .arg(r)
                      .arg(flags.at(r));
     }
-    const QString path = writeTemp(QStringLiteral("banderas.cfg"),
-                                   QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">"
-                                                  "<array>%1<dict><key>int_web</key><string>w</string></dict></array></plist>\n")
-                                       .arg(rooms)
-                                       .toUtf8());
-    QCOMPARE(importFile(path).size(), 1);
-    testsupport::flushDeferredDeletes();
+    QCOMPARE(importRooms(QStringLiteral("banderas.cfg"), rooms).size(), 1);
 
     QStringList saved;
     for (const room_type &room : testsupport::savedHouse().rooms)
@@ -408,13 +411,7 @@ void TestImport::walkLeavesRoomsAsShowingEachDoes()
                      .arg(QString::fromUtf8(room.name).toHtmlEscaped(), QLatin1String(room.color),
                           QLatin1String(room.image), QLatin1String(room.pin), QLatin1String(room.isSecure));
     }
-    const QString path = writeTemp(QStringLiteral("raras.cfg"),
-                                   QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">"
-                                                  "<array>%1<dict><key>int_web</key><string>w</string></dict></array></plist>\n")
-                                       .arg(rooms)
-                                       .toUtf8());
-    QCOMPARE(importFile(path).size(), 1);
-    testsupport::flushDeferredDeletes();
+    QCOMPARE(importRooms(QStringLiteral("raras.cfg"), rooms).size(), 1);
     QCOMPARE(house.size(), qsizetype(std::size(odd)));
     QCOMPARE(house.at(0).name, QStringLiteral("<b>Salón</b>"));
     const QList<testsupport::SavedHouse::Room> imported = testsupport::savedHouse().written;

@@ -12,7 +12,7 @@
 
 using testsupport::outline;
 
-class TestMoves : public QObject
+class TestMoves : public testsupport::WindowTest
 {
     Q_OBJECT
 
@@ -28,18 +28,13 @@ private slots:
 private:
     QPushButton *button(const QString &name) const { return testsupport::findWidget<QPushButton>(window, name); }
 
-    Morvane *window = nullptr;
-    QTreeWidget *tree = nullptr;
 };
 
 static const QStringList fixture = { "R1: A, B, C", "R2: D", "R3:" };
 
 void TestMoves::init()
 {
-    window = testsupport::newWindow();
-    window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window));
-    tree = testsupport::findWidget<QTreeWidget>(window, "houseTree");
+    QVERIFY(openWindow());
     // Devices whose every field differs, so a record that does not travel
     // whole shows.
     QList<room_type> rooms = sampleHouse(3, 0);
@@ -62,8 +57,7 @@ void TestMoves::init()
 
 void TestMoves::cleanup()
 {
-    delete window;
-    window = nullptr;
+    closeWindow();
 }
 
 void TestMoves::moves_data()

@@ -77,7 +77,7 @@ void doubleClickCell(QTableWidget *table, int row, int column, Qt::KeyboardModif
 
 } // namespace
 
-class TestPickers : public QObject
+class TestPickers : public testsupport::WindowTest
 {
     Q_OBJECT
 
@@ -103,16 +103,11 @@ private:
     QDialog *liveDialog(const QString &name) const;
     int liveDialogs() const;
 
-    Morvane *window = nullptr;
-    QTreeWidget *tree = nullptr;
 };
 
 void TestPickers::init()
 {
-    window = testsupport::newWindow();
-    window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window));
-    tree = findWidget<QTreeWidget>(window, "houseTree");
+    QVERIFY(openWindow());
     room_type living = makeRoom("Salón", { "Tele", "Lámpara" });
     living.image = QStringLiteral("Garden");
     living.color = QStringLiteral("Green");
@@ -127,14 +122,7 @@ void TestPickers::init()
 
 void TestPickers::cleanup()
 {
-    testsupport::flushDeferredDeletes();
-    for (QWidget *w : QApplication::topLevelWidgets()) {
-        if (qobject_cast<QDialog *>(w))
-            delete w;
-    }
-    delete window;
-    window = nullptr;
-    testsupport::flushDeferredDeletes();
+    closeWindow();
 }
 
 // Opens the room picker on room 0 through its button, or the icon picker on

@@ -11,7 +11,7 @@
 using testsupport::makeRoom;
 using testsupport::outline;
 
-class TestRoomCommands : public QObject
+class TestRoomCommands : public testsupport::WindowTest
 {
     Q_OBJECT
 
@@ -35,8 +35,6 @@ private:
     QString hint() const { return testsupport::findWidget<QLabel>(window, "infoHintLabel")->text(); }
     QStringList selectedPaths() const { return testsupport::selectedPaths(tree); }
 
-    Morvane *window = nullptr;
-    QTreeWidget *tree = nullptr;
 };
 
 static QList<room_type> fixtureRooms()
@@ -48,10 +46,7 @@ static const QStringList fixture = { "Salón: Techo, Lámpara", "Cocina: Campana
 
 void TestRoomCommands::init()
 {
-    window = testsupport::newWindow();
-    window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window));
-    tree = testsupport::findWidget<QTreeWidget>(window, "houseTree");
+    QVERIFY(openWindow());
     testsupport::loadHouse(window, fixtureRooms());
     tree->clearSelection();
     QCOMPARE(outline(house), fixture);
@@ -59,8 +54,7 @@ void TestRoomCommands::init()
 
 void TestRoomCommands::cleanup()
 {
-    delete window;
-    window = nullptr;
+    closeWindow();
 }
 
 void TestRoomCommands::roomNames_data()

@@ -57,7 +57,7 @@ room_type roomWith(const QString &name, const QString &color, const QString &ima
 
 } // namespace
 
-class TestRoomEditor : public QObject
+class TestRoomEditor : public testsupport::WindowTest
 {
     Q_OBJECT
 
@@ -104,25 +104,18 @@ private:
     QCheckBox *secureCheck() const { return findWidget<QCheckBox>(window, "secureCheck"); }
     QPushButton *previewButton() const { return findWidget<QPushButton>(window, "previewButton"); }
 
-    Morvane *window = nullptr;
-    QTreeWidget *tree = nullptr;
 };
 
 void TestRoomEditor::init()
 {
-    window = testsupport::newWindow();
-    window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window));
-    tree = findWidget<QTreeWidget>(window, "houseTree");
+    QVERIFY(openWindow());
     load({ roomWith("Salón", "Red", "Bathroom"), roomWith("Cocina", "Blue", "Kitchen", "0042", "1"),
            roomWith("Garaje", "Gray", "Parking") });
 }
 
 void TestRoomEditor::cleanup()
 {
-    delete window;
-    window = nullptr;
-    testsupport::flushDeferredDeletes();
+    closeWindow();
 }
 
 // Loads the rooms and leaves nothing selected (the information panel up).
@@ -465,9 +458,8 @@ void TestRoomEditor::colourKeysUnderEnglish()
     QTranslator *english = testsupport::installEnglish();
     QVERIFY(english);
     // A window built under the translation shows English labels.
-    delete window;
-    window = testsupport::newWindow();
-    tree = findWidget<QTreeWidget>(window, "houseTree");
+    closeWindow();
+    openWindow(Showing::Hidden);
     testsupport::loadHouse(window, { roomWith("Salón", "Red", "Bathroom") });
     QComboBox *combo = colourCombo();
     const QString shown = combo->currentText();

@@ -9,17 +9,13 @@
 #include <QPushButton>
 #include <QtTest>
 
-class TestSupport : public QObject
+class TestSupport : public testsupport::WindowTest
 {
     Q_OBJECT
 
 private slots:
-    void init() { window = testsupport::newWindow(); }
-    void cleanup()
-    {
-        delete window;
-        window = nullptr;
-    }
+    void init() { openWindow(Showing::Hidden); }
+    void cleanup() { closeWindow(); }
     void missingWidgetIsAFailureNotACrash();
     void missingSlotIsAFailure();
     void unmatchedAnswerIsAFailure();
@@ -30,7 +26,6 @@ private slots:
     void foundThingsPass();
 
 private:
-    Morvane *window = nullptr;
 };
 
 void TestSupport::missingWidgetIsAFailureNotACrash()

@@ -12,7 +12,7 @@
 
 using testsupport::makeRoom;
 
-class TestTree : public QObject
+class TestTree : public testsupport::WindowTest
 {
     Q_OBJECT
 
@@ -36,14 +36,11 @@ private:
     QList<QWidget *> livePanels() const;
     QPushButton *button(const char *name) const { return testsupport::findWidget<QPushButton>(window, name); }
 
-    Morvane *window = nullptr;
-    QTreeWidget *tree = nullptr;
 };
 
 void TestTree::init()
 {
-    window = testsupport::newWindow();
-    tree = testsupport::findWidget<QTreeWidget>(window, "houseTree");
+    openWindow(Showing::Hidden);
     testsupport::loadHouse(window, { makeRoom("Salón", { "Techo", "Lámpara" }),
                                      makeRoom("Cocina", { "Campana" }),
                                      makeRoom("Garaje") });
@@ -53,8 +50,7 @@ void TestTree::init()
 
 void TestTree::cleanup()
 {
-    delete window;
-    window = nullptr;
+    closeWindow();
 }
 
 // "1" is room 1, "0/1" device 1 of room 0.
@@ -194,8 +190,8 @@ void TestTree::deviceCount()
 {
     QFETCH(QStringList, devices);
     QFETCH(int, claimedNumDev);
-    delete window;
-    window = testsupport::newWindow();
+    closeWindow();
+    openWindow(Showing::Hidden);
     room_type room = makeRoom("Salón", devices);
     room.numDev = claimedNumDev;
     house = { room, makeRoom("Vacía") };
@@ -207,9 +203,8 @@ void TestTree::deviceCount()
 void TestTree::rebuildFromModel()
 {
     // init() rebuilt the tree from three rooms: the last one ended selected.
-    delete window;
-    window = testsupport::newWindow();
-    tree = testsupport::findWidget<QTreeWidget>(window, "houseTree");
+    closeWindow();
+    openWindow(Showing::Hidden);
     testsupport::loadHouse(window, { makeRoom("Salón", { "Techo", "Lámpara" }), makeRoom("Garaje") });
     QCOMPARE(testsupport::modelAndTreeMismatch(tree), QString());
     QCOMPARE(tree->selectedItems(), QList<QTreeWidgetItem *>{ tree->topLevelItem(1) });
@@ -220,8 +215,8 @@ void TestTree::rebuildFromModel()
     QVERIFY(!tree->topLevelItem(0)->isExpanded());
     QCOMPARE(livePanels().size(), 1);
 
-    delete window;
-    window = testsupport::newWindow();
+    closeWindow();
+    openWindow(Showing::Hidden);
     testsupport::loadHouse(window, { makeRoom("Único", { "Techo" }) });
     QVERIFY(!button("upButton")->isEnabled());
     QVERIFY(!button("downButton")->isEnabled());
@@ -229,9 +224,8 @@ void TestTree::rebuildFromModel()
 
 void TestTree::rebuildWithNoRooms()
 {
-    delete window;
-    window = testsupport::newWindow();
-    tree = testsupport::findWidget<QTreeWidget>(window, "houseTree");
+    closeWindow();
+    openWindow(Showing::Hidden);
     testsupport::loadHouse(window, {});
     QCOMPARE(tree->topLevelItemCount(), 0);
     QCOMPARE(panelMode, 2);
@@ -240,9 +234,8 @@ void TestTree::rebuildWithNoRooms()
 
 void TestTree::rebuildTrustsNoCounter()
 {
-    delete window;
-    window = testsupport::newWindow();
-    tree = testsupport::findWidget<QTreeWidget>(window, "houseTree");
+    closeWindow();
+    openWindow(Showing::Hidden);
     room_type room = makeRoom("Salón", { "Techo" });
     room.numDev = 4;
     house = { room };

@@ -8,13 +8,15 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
-#include <QComboBox>
 #include <QApplication>
+#include <QComboBox>
 #include <QCoreApplication>
+#include <QDialog>
 #include <QDir>
 #include <QEvent>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTextDocument>
@@ -380,6 +382,33 @@ Morvane *newWindow()
 {
     resetProjectModel();
     return new Morvane;
+}
+
+bool WindowTest::openWindow(Showing showing)
+{
+    window = newWindow();
+    tree = window->findChild<QTreeWidget *>(QStringLiteral("houseTree"));
+    if (showing == Showing::Hidden)
+        return true;
+    window->show();
+    return showing == Showing::Shown || QTest::qWaitForWindowExposed(window);
+}
+
+void WindowTest::closeWindow()
+{
+    flushDeferredDeletes();
+    // The dialogs have no parent; one may hold another.
+    QList<QPointer<QDialog>> dialogs;
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        if (auto *dialog = qobject_cast<QDialog *>(w))
+            dialogs << dialog;
+    }
+    for (const QPointer<QDialog> &dialog : dialogs)
+        delete dialog.data();
+    delete window;
+    window = nullptr;
+    tree = nullptr;
+    flushDeferredDeletes();
 }
 
 } // namespace testsupport

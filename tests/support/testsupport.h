@@ -123,6 +123,23 @@ QStringList outline(const QList<room_type> &rooms);
 // Builds a new main window on a fresh model.
 Morvane *newWindow();
 
+// What the window tests share: a window on a fresh model for each test
+// function, with its tree at hand, and at the end the window closed without
+// its close prompt, with the dialogs it left and the panels waiting for
+// deletion released. A test class derives from it, calls openWindow() from
+// init() and closeWindow() from cleanup().
+class WindowTest : public QObject
+{
+protected:
+    enum class Showing { Hidden, Shown, Exposed };
+    // False when an exposed window did not reach the screen.
+    bool openWindow(Showing showing = Showing::Exposed);
+    void closeWindow();
+
+    Morvane *window = nullptr;
+    QTreeWidget *tree = nullptr;
+};
+
 // A room with plain devices of the given names (type "Luz simple").
 room_type makeRoom(const QString &name, const QStringList &deviceNames = {});
 
