@@ -22,7 +22,7 @@
 
 static void initMorvaneResources()
 {
-    // The images live in the static core library; make sure its resource
+    // The images live in the static window library; make sure its resource
     // table is registered whoever links it.
     Q_INIT_RESOURCE(resources);
 }
