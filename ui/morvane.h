@@ -408,6 +408,10 @@ private:
     // Builds a fresh picker dialog, points the picker's members at it and
     // shows it; it releases itself on every way out.
     void openPicker(const PickerKind &kind);
+    // The room pictures, for the current room, and the icons, for the current
+    // device (ui/pickers.cpp).
+    static const PickerKind roomPicker;
+    static const PickerKind iconPicker;
 
     // Room and device commands, moves, copy (ui/roomcommands.cpp,
     // ui/devicecommands.cpp, ui/moves.cpp, ui/copydialog.cpp).

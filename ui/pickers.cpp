@@ -33,6 +33,26 @@ constexpr const char *roomPictures[] = {
     "Temperatura", "Persianes", "Musica", "Llum", "Camara", "Altaveu",
 };
 
+// "Aceptar" is live while a picture is selected.
+void followSelection(const QTableWidget *table, QPushButton *save)
+{
+    if (table && save)
+        save->setEnabled(!table->selectedItems().isEmpty());
+}
+
+// Puts the selected picture's name into `target`; false, and nothing stored,
+// when the picker is gone, nothing is selected or there is no target.
+bool storeSelection(const QTableWidget *table, QString *target)
+{
+    if (!table || !target)
+        return false;
+    const QList<QTableWidgetItem *> selected = table->selectedItems();
+    if (selected.isEmpty())
+        return false;
+    *target = selected.first()->text();
+    return true;
+}
+
 } // namespace
 
 // What tells the two pickers apart.
@@ -55,6 +75,19 @@ struct PickerKind
     QPointer<QPushButton> PickerWidgets::*save = nullptr;
     void (Morvane::*selectionChanged)() = nullptr;
     void (Morvane::*store)() = nullptr;
+};
+
+const PickerKind Morvane::roomPicker = {
+    6, 7, roomPictures, int(std::size(roomPictures)), resources::roomPicture, QSize(495, 455), "",
+    &PickerWidgets::imageTable, &PickerWidgets::saveimageButton,
+    &Morvane::on_imageTable_itemSelectionChanged, &Morvane::on_saveimageButton_clicked,
+};
+
+const PickerKind Morvane::iconPicker = {
+    2, 4, devicefields::multimediaIcons, int(std::size(devicefields::multimediaIcons)), resources::namedPicture,
+    QSize(295, 187), "mm_",
+    &PickerWidgets::mm_imageTable, &PickerWidgets::mm_saveimageButton,
+    &Morvane::on_mm_imageTable_itemSelectionChanged, &Morvane::on_mm_saveimageButton_clicked,
 };
 
 void Morvane::openPicker(const PickerKind &kind)
@@ -130,71 +163,35 @@ void Morvane::openPicker(const PickerKind &kind)
 
 void Morvane::on_imageButton_clicked()
 {
-    PickerKind rooms;
-    rooms.rows = 6;
-    rooms.columns = 7;
-    rooms.names = roomPictures;
-    rooms.nameCount = int(std::size(roomPictures));
-    rooms.pathOf = resources::roomPicture;
-    rooms.dialogSize = QSize(495, 455);
-    rooms.table = &PickerWidgets::imageTable;
-    rooms.save = &PickerWidgets::saveimageButton;
-    rooms.selectionChanged = &Morvane::on_imageTable_itemSelectionChanged;
-    rooms.store = &Morvane::on_saveimageButton_clicked;
-    openPicker(rooms);
+    openPicker(roomPicker);
 }
 
 void Morvane::on_imageTable_itemSelectionChanged()
 {
-    if (imageTable && saveimageButton)
-        saveimageButton->setEnabled(!imageTable->selectedItems().isEmpty());
+    followSelection(imageTable, saveimageButton);
 }
 
 void Morvane::on_saveimageButton_clicked()
 {
-    if (!imageTable || !currentRoomValid())
-        return;
-    const QList<QTableWidgetItem *> selected = imageTable->selectedItems();
-    if (selected.isEmpty())
-        return;
-    const QString name = selected.first()->text();
-    house[currentRoom].image = name;
-    applyPreviewPicture(name);
+    QString *picture = currentRoomValid() ? &house[currentRoom].image : nullptr;
+    if (storeSelection(imageTable, picture))
+        applyPreviewPicture(*picture);
 }
 
 void Morvane::on_mm_imageButton_clicked()
 {
-    PickerKind icons;
-    icons.rows = 2;
-    icons.columns = 4;
-    icons.names = devicefields::multimediaIcons;
-    icons.nameCount = int(std::size(devicefields::multimediaIcons));
-    icons.pathOf = resources::namedPicture;
-    icons.dialogSize = QSize(295, 187);
-    icons.namePrefix = "mm_";
-    icons.table = &PickerWidgets::mm_imageTable;
-    icons.save = &PickerWidgets::mm_saveimageButton;
-    icons.selectionChanged = &Morvane::on_mm_imageTable_itemSelectionChanged;
-    icons.store = &Morvane::on_mm_saveimageButton_clicked;
-    openPicker(icons);
+    openPicker(iconPicker);
 }
 
 void Morvane::on_mm_imageTable_itemSelectionChanged()
 {
-    if (mm_imageTable && mm_saveimageButton)
-        mm_saveimageButton->setEnabled(!mm_imageTable->selectedItems().isEmpty());
+    followSelection(mm_imageTable, mm_saveimageButton);
 }
 
 void Morvane::on_mm_saveimageButton_clicked()
 {
-    if (!mm_imageTable || !currentDeviceValid())
-        return;
-    const QList<QTableWidgetItem *> selected = mm_imageTable->selectedItems();
-    if (selected.isEmpty())
-        return;
-    const QString name = selected.first()->text();
-    house[currentRoom].devices[currentDevice].icon = name;
+    dev_type *device = shownDevice();
     // The device panel may not show an icon row.
-    if (mmIconLabel)
-        mmIconLabel->setPixmap(iconpreview::picture(name));
+    if (storeSelection(mm_imageTable, device ? &device->icon : nullptr) && mmIconLabel)
+        mmIconLabel->setPixmap(iconpreview::picture(device->icon));
 }
