@@ -380,7 +380,7 @@ private:
     QWidget *shownPanel() const;
     void retireShownPanel();
     // The panels' members as groups: reset together, and reached by the
-    // tables of members in ui/device/panelmembers.h.
+    // tables of members in ui/device/panelmembers.h and by fieldEdits.
     RoomEditorWidgets &roomPanel() { return *this; }
     DeviceEditorWidgets &devicePanel() { return *this; }
     const DeviceEditorWidgets &devicePanel() const { return *this; }
@@ -451,6 +451,14 @@ private:
     // The same for the field handlers, which also want the device's tree item.
     dev_type *editedDevice(QTreeWidgetItem **item = nullptr) const;
     QLineEdit *panelEdit(devicefields::FieldId edit) const;
+    // The panel's edits in FieldId order, each with the slot its textEdited
+    // reaches (ui/device/devicepanel.cpp).
+    struct FieldEdit
+    {
+        QLineEdit *DeviceEditorWidgets::*edit;
+        void (Morvane::*slot)(QString);
+    };
+    static const FieldEdit fieldEdits[];
     // The builder's parts, in the order it runs them: the scroll area, frame
     // and form; the name, family and type rows; every edit, check box and
     // the icon row's widgets; the triple rows; the row labels. The type's

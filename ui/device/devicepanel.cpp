@@ -23,6 +23,7 @@
 #include <QSpacerItem>
 
 #include <array>
+#include <iterator>
 
 // The device panel, built anew for every selection of a device and every
 // family or type choice; the refresh fills it afterwards.
@@ -143,11 +144,83 @@ dev_type *Morvane::shownDevice() const
     return currentDeviceValid() ? &house[currentRoom].devices[currentDevice] : nullptr;
 }
 
+const Morvane::FieldEdit Morvane::fieldEdits[] = {
+    { &DeviceEditorWidgets::d1bitMSBEdit, &Morvane::on_d1bitMSBEdit_textEdited },
+    { &DeviceEditorWidgets::d1bit1Edit, &Morvane::on_d1bit1Edit_textEdited },
+    { &DeviceEditorWidgets::d1bitLSBEdit, &Morvane::on_d1bitLSBEdit_textEdited },
+    { &DeviceEditorWidgets::dres1bitMSBEdit, &Morvane::on_dres1bitMSBEdit_textEdited },
+    { &DeviceEditorWidgets::dres1bit1Edit, &Morvane::on_dres1bit1Edit_textEdited },
+    { &DeviceEditorWidgets::dres1bitLSBEdit, &Morvane::on_dres1bitLSBEdit_textEdited },
+    { &DeviceEditorWidgets::d8bitMSBEdit, &Morvane::on_d8bitMSBEdit_textEdited },
+    { &DeviceEditorWidgets::d8bit1Edit, &Morvane::on_d8bit1Edit_textEdited },
+    { &DeviceEditorWidgets::d8bitLSBEdit, &Morvane::on_d8bitLSBEdit_textEdited },
+    { &DeviceEditorWidgets::dres8bitMSBEdit, &Morvane::on_dres8bitMSBEdit_textEdited },
+    { &DeviceEditorWidgets::dres8bit1Edit, &Morvane::on_dres8bit1Edit_textEdited },
+    { &DeviceEditorWidgets::dres8bitLSBEdit, &Morvane::on_dres8bitLSBEdit_textEdited },
+    { &DeviceEditorWidgets::camp5MSBEdit, &Morvane::on_camp5MSBEdit_textEdited },
+    { &DeviceEditorWidgets::camp51Edit, &Morvane::on_camp51Edit_textEdited },
+    { &DeviceEditorWidgets::camp5LSBEdit, &Morvane::on_camp5LSBEdit_textEdited },
+    { &DeviceEditorWidgets::camp6MSBEdit, &Morvane::on_camp6MSBEdit_textEdited },
+    { &DeviceEditorWidgets::camp61Edit, &Morvane::on_camp61Edit_textEdited },
+    { &DeviceEditorWidgets::camp6LSBEdit, &Morvane::on_camp6LSBEdit_textEdited },
+    { &DeviceEditorWidgets::camp7MSBEdit, &Morvane::on_camp7MSBEdit_textEdited },
+    { &DeviceEditorWidgets::camp71Edit, &Morvane::on_camp71Edit_textEdited },
+    { &DeviceEditorWidgets::camp7LSBEdit, &Morvane::on_camp7LSBEdit_textEdited },
+    { &DeviceEditorWidgets::camp8MSBEdit, &Morvane::on_camp8MSBEdit_textEdited },
+    { &DeviceEditorWidgets::camp81Edit, &Morvane::on_camp81Edit_textEdited },
+    { &DeviceEditorWidgets::camp8LSBEdit, &Morvane::on_camp8LSBEdit_textEdited },
+    { &DeviceEditorWidgets::mm_0Edit, &Morvane::on_mm_0Edit_textEdited },
+    { &DeviceEditorWidgets::mm_1Edit, &Morvane::on_mm_1Edit_textEdited },
+    { &DeviceEditorWidgets::mm_2Edit, &Morvane::on_mm_2Edit_textEdited },
+    { &DeviceEditorWidgets::mm_3Edit, &Morvane::on_mm_3Edit_textEdited },
+    { &DeviceEditorWidgets::mm_4Edit, &Morvane::on_mm_4Edit_textEdited },
+    { &DeviceEditorWidgets::mm_5Edit, &Morvane::on_mm_5Edit_textEdited },
+    { &DeviceEditorWidgets::mm_6Edit, &Morvane::on_mm_6Edit_textEdited },
+    { &DeviceEditorWidgets::mm_7Edit, &Morvane::on_mm_7Edit_textEdited },
+    { &DeviceEditorWidgets::mm_8Edit, &Morvane::on_mm_8Edit_textEdited },
+    { &DeviceEditorWidgets::mm_9Edit, &Morvane::on_mm_9Edit_textEdited },
+    { &DeviceEditorWidgets::mm_10Edit, &Morvane::on_mm_10Edit_textEdited },
+    { &DeviceEditorWidgets::mm_11Edit, &Morvane::on_mm_11Edit_textEdited },
+    { &DeviceEditorWidgets::mm_12Edit, &Morvane::on_mm_12Edit_textEdited },
+    { &DeviceEditorWidgets::mm_13Edit, &Morvane::on_mm_13Edit_textEdited },
+    { &DeviceEditorWidgets::mm_14Edit, &Morvane::on_mm_14Edit_textEdited },
+    { &DeviceEditorWidgets::mm_15Edit, &Morvane::on_mm_15Edit_textEdited },
+    { &DeviceEditorWidgets::mm_16Edit, &Morvane::on_mm_16Edit_textEdited },
+    { &DeviceEditorWidgets::mm_17Edit, &Morvane::on_mm_17Edit_textEdited },
+    { &DeviceEditorWidgets::mm_18Edit, &Morvane::on_mm_18Edit_textEdited },
+    { &DeviceEditorWidgets::mm_19Edit, &Morvane::on_mm_19Edit_textEdited },
+    { &DeviceEditorWidgets::mm_20Edit, &Morvane::on_mm_20Edit_textEdited },
+    { &DeviceEditorWidgets::mm_21Edit, &Morvane::on_mm_21Edit_textEdited },
+    { &DeviceEditorWidgets::mm_22Edit, &Morvane::on_mm_22Edit_textEdited },
+    { &DeviceEditorWidgets::mm_23Edit, &Morvane::on_mm_23Edit_textEdited },
+    { &DeviceEditorWidgets::mm_24Edit, &Morvane::on_mm_24Edit_textEdited },
+    { &DeviceEditorWidgets::mm_25Edit, &Morvane::on_mm_25Edit_textEdited },
+    { &DeviceEditorWidgets::mm_26Edit, &Morvane::on_mm_26Edit_textEdited },
+    { &DeviceEditorWidgets::mm_27Edit, &Morvane::on_mm_27Edit_textEdited },
+    { &DeviceEditorWidgets::mm_28Edit, &Morvane::on_mm_28Edit_textEdited },
+    { &DeviceEditorWidgets::mm_29Edit, &Morvane::on_mm_29Edit_textEdited },
+    { &DeviceEditorWidgets::mm_30Edit, &Morvane::on_mm_30Edit_textEdited },
+    { &DeviceEditorWidgets::mm_31Edit, &Morvane::on_mm_31Edit_textEdited },
+    { &DeviceEditorWidgets::mm_32Edit, &Morvane::on_mm_32Edit_textEdited },
+    { &DeviceEditorWidgets::mm_33Edit, &Morvane::on_mm_33Edit_textEdited },
+    { &DeviceEditorWidgets::mm_34Edit, &Morvane::on_mm_34Edit_textEdited },
+    { &DeviceEditorWidgets::mm_35Edit, &Morvane::on_mm_35Edit_textEdited },
+    { &DeviceEditorWidgets::mm_36Edit, &Morvane::on_mm_36Edit_textEdited },
+    { &DeviceEditorWidgets::mm_37Edit, &Morvane::on_mm_37Edit_textEdited },
+    { &DeviceEditorWidgets::mm_38Edit, &Morvane::on_mm_38Edit_textEdited },
+    { &DeviceEditorWidgets::mm_39Edit, &Morvane::on_mm_39Edit_textEdited },
+    { &DeviceEditorWidgets::mm_40Edit, &Morvane::on_mm_40Edit_textEdited },
+    { &DeviceEditorWidgets::mm_41Edit, &Morvane::on_mm_41Edit_textEdited },
+    { &DeviceEditorWidgets::mm_42Edit, &Morvane::on_mm_42Edit_textEdited },
+    { &DeviceEditorWidgets::mm_43Edit, &Morvane::on_mm_43Edit_textEdited },
+};
+
 QLineEdit *Morvane::panelEdit(FieldId edit) const
 {
+    static_assert(std::size(fieldEdits) == Icon, "one edit for every field but the icon");
     if (edit < 0 || edit >= Icon)
         return nullptr;
-    return devicePanel().*panelmembers::edits[edit];
+    return devicePanel().*fieldEdits[edit].edit;
 }
 
 void Morvane::createDeviceEditLayout()
@@ -277,7 +350,7 @@ void Morvane::createDeviceFieldWidgets(const DevicePanelPlan &plan)
         edit->setObjectName(QLatin1String(fields[id].edit));
         edit->setMinimumSize(100, 25);
         edit->setMaximumSize(200, 25);
-        devicePanel().*panelmembers::edits[id] = edit;
+        devicePanel().*fieldEdits[id].edit = edit;
     }
 
     for (int id = 0; id < AddressPartCount; ++id) {
@@ -285,7 +358,7 @@ void Morvane::createDeviceFieldWidgets(const DevicePanelPlan &plan)
         edit->setObjectName(QLatin1String(fields[id].edit));
         edit->setAlignment(Qt::AlignRight);
         edit->setMaximumWidth(40);
-        devicePanel().*panelmembers::edits[id] = edit;
+        devicePanel().*fieldEdits[id].edit = edit;
     }
     camp81Edit->setFixedSize(40, 25);
 
@@ -350,42 +423,15 @@ void Morvane::createRowLabels(const DevicePanelPlan &plan)
 
 void Morvane::connectDevicePanel()
 {
-    using FieldSlot = void (Morvane::*)(QString);
-    static constexpr FieldSlot fieldSlots[Icon] = {
-        &Morvane::on_d1bitMSBEdit_textEdited, &Morvane::on_d1bit1Edit_textEdited, &Morvane::on_d1bitLSBEdit_textEdited,
-        &Morvane::on_dres1bitMSBEdit_textEdited, &Morvane::on_dres1bit1Edit_textEdited, &Morvane::on_dres1bitLSBEdit_textEdited,
-        &Morvane::on_d8bitMSBEdit_textEdited, &Morvane::on_d8bit1Edit_textEdited, &Morvane::on_d8bitLSBEdit_textEdited,
-        &Morvane::on_dres8bitMSBEdit_textEdited, &Morvane::on_dres8bit1Edit_textEdited, &Morvane::on_dres8bitLSBEdit_textEdited,
-        &Morvane::on_camp5MSBEdit_textEdited, &Morvane::on_camp51Edit_textEdited, &Morvane::on_camp5LSBEdit_textEdited,
-        &Morvane::on_camp6MSBEdit_textEdited, &Morvane::on_camp61Edit_textEdited, &Morvane::on_camp6LSBEdit_textEdited,
-        &Morvane::on_camp7MSBEdit_textEdited, &Morvane::on_camp71Edit_textEdited, &Morvane::on_camp7LSBEdit_textEdited,
-        &Morvane::on_camp8MSBEdit_textEdited, &Morvane::on_camp81Edit_textEdited, &Morvane::on_camp8LSBEdit_textEdited,
-        &Morvane::on_mm_0Edit_textEdited, &Morvane::on_mm_1Edit_textEdited, &Morvane::on_mm_2Edit_textEdited,
-        &Morvane::on_mm_3Edit_textEdited, &Morvane::on_mm_4Edit_textEdited, &Morvane::on_mm_5Edit_textEdited,
-        &Morvane::on_mm_6Edit_textEdited, &Morvane::on_mm_7Edit_textEdited, &Morvane::on_mm_8Edit_textEdited,
-        &Morvane::on_mm_9Edit_textEdited, &Morvane::on_mm_10Edit_textEdited, &Morvane::on_mm_11Edit_textEdited,
-        &Morvane::on_mm_12Edit_textEdited, &Morvane::on_mm_13Edit_textEdited, &Morvane::on_mm_14Edit_textEdited,
-        &Morvane::on_mm_15Edit_textEdited, &Morvane::on_mm_16Edit_textEdited, &Morvane::on_mm_17Edit_textEdited,
-        &Morvane::on_mm_18Edit_textEdited, &Morvane::on_mm_19Edit_textEdited, &Morvane::on_mm_20Edit_textEdited,
-        &Morvane::on_mm_21Edit_textEdited, &Morvane::on_mm_22Edit_textEdited, &Morvane::on_mm_23Edit_textEdited,
-        &Morvane::on_mm_24Edit_textEdited, &Morvane::on_mm_25Edit_textEdited, &Morvane::on_mm_26Edit_textEdited,
-        &Morvane::on_mm_27Edit_textEdited, &Morvane::on_mm_28Edit_textEdited, &Morvane::on_mm_29Edit_textEdited,
-        &Morvane::on_mm_30Edit_textEdited, &Morvane::on_mm_31Edit_textEdited, &Morvane::on_mm_32Edit_textEdited,
-        &Morvane::on_mm_33Edit_textEdited, &Morvane::on_mm_34Edit_textEdited, &Morvane::on_mm_35Edit_textEdited,
-        &Morvane::on_mm_36Edit_textEdited, &Morvane::on_mm_37Edit_textEdited, &Morvane::on_mm_38Edit_textEdited,
-        &Morvane::on_mm_39Edit_textEdited, &Morvane::on_mm_40Edit_textEdited, &Morvane::on_mm_41Edit_textEdited,
-        &Morvane::on_mm_42Edit_textEdited, &Morvane::on_mm_43Edit_textEdited,
-    };
-
     connect(dnameEdit, &QLineEdit::textEdited, this, &Morvane::on_dnameEdit_textEdited);
     connect(dtypefamilyEdit, &QComboBox::textActivated, this, &Morvane::on_dtypefamilyEdit_activated);
     connect(dtypeEdit, &QComboBox::textActivated, this, &Morvane::on_dtypeEdit_activated);
     connect(mm_imageButton, &QPushButton::clicked, this, &Morvane::on_mm_imageButton_clicked);
     // The multimedia edits in index order, then the address edits.
     for (int i = 0; i < MultimediaFieldCount; ++i)
-        connect(panelEdit(multimediaField(i)), &QLineEdit::textEdited, this, fieldSlots[multimediaField(i)]);
+        connect(panelEdit(multimediaField(i)), &QLineEdit::textEdited, this, fieldEdits[multimediaField(i)].slot);
     for (int id = 0; id < AddressPartCount; ++id)
-        connect(panelEdit(FieldId(id)), &QLineEdit::textEdited, this, fieldSlots[id]);
+        connect(panelEdit(FieldId(id)), &QLineEdit::textEdited, this, fieldEdits[id].slot);
     connect(onoffCheck, &QCheckBox::stateChanged, this, &Morvane::on_onoffCheck_stateChanged);
     connect(tempRangeCheck, &QCheckBox::stateChanged, this, &Morvane::on_tempRangeCheck_stateChanged);
 }
