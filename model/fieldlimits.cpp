@@ -60,10 +60,4 @@ bool outOfRange(const QString &text, int limit)
     return limit != FreeText && text.toInt(nullptr, 10) > limit;
 }
 
-QString markingStyle(bool red)
-{
-    return red ? QStringLiteral("QLineEdit {color: red; border-color: red; background-color: rgb(255,225,225);}")
-               : QStringLiteral("QLineEdit {color: black;}");
-}
-
 } // namespace fieldlimits

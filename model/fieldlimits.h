@@ -10,7 +10,8 @@
 // How the device panel checks and marks what is typed into an edit: the
 // largest value still drawn black, by edit and by type, or free text. The
 // limit follows the edit, not the field it stands for. Widget-free, beside
-// the field table, so the format tests can reach it too.
+// the field table, so the format tests can reach it too; the marking's look
+// is the panel's (ui/device/fieldmarking.h).
 namespace fieldlimits {
 
 using catalogue::TypeMask;
@@ -49,7 +50,5 @@ bool accepted(const QString &text);
 // The marking of a value: QString::toInt of the text (0 when it does not
 // convert) against the limit; negative values are never red.
 bool outOfRange(const QString &text, int limit);
-
-QString markingStyle(bool red);
 
 } // namespace fieldlimits

@@ -1,5 +1,6 @@
 #include "ui/morvane.h"
 
+#include "fieldmarking.h"
 #include "model/catalogue.h"
 #include "model/devicefields.h"
 #include "model/fieldlimits.h"
@@ -415,7 +416,7 @@ void Morvane::onFieldEdited(devicefields::FieldId edit, const QString &text)
         return;
     }
     field = text;
-    const QString style = fieldlimits::markingStyle(fieldlimits::outOfRange(text, limit));
+    const QString style = fieldmarking::markingStyle(fieldlimits::outOfRange(text, limit));
     if (widget->styleSheet() != style)
         widget->setStyleSheet(style);
 }

@@ -1,5 +1,6 @@
 #include "ui/morvane.h"
 
+#include "fieldmarking.h"
 #include "iconpreview.h"
 #include "model/catalogue.h"
 #include "model/devicefields.h"
@@ -41,7 +42,7 @@ void Morvane::refreshDeviceEditFields()
         const int limit = fieldlimits::limitFor(edit, types);
         if (limit == fieldlimits::FreeText)
             return;
-        const QString style = fieldlimits::markingStyle(fieldlimits::outOfRange(value, limit));
+        const QString style = fieldmarking::markingStyle(fieldlimits::outOfRange(value, limit));
         if (widget->styleSheet() != style)
             widget->setStyleSheet(style);
     };
