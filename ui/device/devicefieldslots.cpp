@@ -360,12 +360,12 @@ void Morvane::on_mm_43Edit_textEdited(QString text)
 
 void Morvane::on_onoffCheck_stateChanged(int state)
 {
-    onFlagChanged(devicefields::memberOf(devicefields::SentValue), state);
+    onFlagChanged(devicefields::memberOf(typerows::flagField(typerows::Content::OnOffCheck)), state);
 }
 
 void Morvane::on_tempRangeCheck_stateChanged(int state)
 {
-    onFlagChanged(devicefields::memberOf(devicefields::RangeFlag), state);
+    onFlagChanged(devicefields::memberOf(typerows::flagField(typerows::Content::TempRangeCheck)), state);
 }
 
 // The panel has no such combo: the icon is chosen through the picker.

@@ -163,4 +163,15 @@ FieldId storedField(FieldId edit, TypeMask types)
     return edit;
 }
 
+FieldId flagField(Content box)
+{
+    for (int i = 0; i < rowCount; ++i) {
+        if (rows[i].content == box)
+            return FieldId(rows[i].field);
+    }
+    // Each check box has its row in the table.
+    Q_UNREACHABLE();
+    return FieldId(-1);
+}
+
 } // namespace typerows

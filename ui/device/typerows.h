@@ -75,6 +75,10 @@ inline constexpr TripleSwap tripleSwaps[] = {
 // The field an edit stands for, for a device whose type is among `types`.
 devicefields::FieldId storedField(devicefields::FieldId edit, TypeMask types);
 
+// The flag field of a check box (OnOffCheck or TempRangeCheck), as its row
+// names it.
+devicefields::FieldId flagField(Content box);
+
 // Visits every row of the types in `types`, type by type in the catalogue's
 // name-test order (every test runs), each type's rows in table order.
 template <typename Visit>
