@@ -3,7 +3,8 @@
 // The device reader's tables: what each key of a device dictionary stores,
 // how the type-dependent keys are routed once the type is known, how the
 // merged type keys resolve, and which placeholders are turned back into
-// empty fields. Private to io/configreader.cpp.
+// empty fields. For io/configreader.cpp, and for the reader's test, which
+// checks the tables themselves.
 
 #include "model/catalogue.h"
 #include "model/model.h"
