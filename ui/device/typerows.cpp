@@ -169,9 +169,9 @@ FieldId flagField(Content box)
         if (rows[i].content == box)
             return FieldId(rows[i].field);
     }
-    // Each check box has its row in the table.
-    Q_UNREACHABLE();
-    return FieldId(-1);
+    // Each check box has its row in the table: a table without one is a
+    // fault of the build, never of the user's data.
+    qFatal("no row of the table names the check box %d", int(box));
 }
 
 } // namespace typerows
