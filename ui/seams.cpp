@@ -12,39 +12,32 @@
 
 namespace seams {
 namespace {
-MessageBoxRunner &messageBoxRunner()
+// The tests' stand-ins; an empty one leaves the real Qt call.
+struct Hooks
 {
-    static MessageBoxRunner runner;
-    return runner;
-}
-FileNameAsker &saveAsker()
+    MessageBoxRunner messageBox;
+    FileNameAsker save;
+    FileNameAsker open;
+    UrlOpener url;
+};
+Hooks &hooks()
 {
-    static FileNameAsker asker;
-    return asker;
-}
-FileNameAsker &openAsker()
-{
-    static FileNameAsker asker;
-    return asker;
-}
-UrlOpener &urlOpener()
-{
-    static UrlOpener opener;
-    return opener;
+    static Hooks all;
+    return all;
 }
 } // namespace
 
 QAbstractButton *runMessageBox(QMessageBox &box)
 {
-    if (messageBoxRunner())
-        return messageBoxRunner()(box);
+    if (hooks().messageBox)
+        return hooks().messageBox(box);
     box.exec();
     return box.clickedButton();
 }
 
 void setMessageBoxRunner(MessageBoxRunner runner)
 {
-    messageBoxRunner() = std::move(runner);
+    hooks().messageBox = std::move(runner);
 }
 
 QString startPath(const QString &proposed, const QString &lastFolder, const QString &documents)
@@ -101,39 +94,39 @@ QString askFileName(QWidget *parent, const QString &caption, const QString &dir,
 QString askSaveFileName(QWidget *parent, const QString &caption, const QString &dir,
                         const QString &filter)
 {
-    if (saveAsker())
-        return saveAsker()(parent, caption, dir, filter);
+    if (hooks().save)
+        return hooks().save(parent, caption, dir, filter);
     return askFileName(parent, caption, dir, filter, QFileDialog::AcceptSave);
 }
 
 QString askOpenFileName(QWidget *parent, const QString &caption, const QString &dir,
                         const QString &filter)
 {
-    if (openAsker())
-        return openAsker()(parent, caption, dir, filter);
+    if (hooks().open)
+        return hooks().open(parent, caption, dir, filter);
     return askFileName(parent, caption, dir, filter, QFileDialog::AcceptOpen);
 }
 
 void setSaveFileNameAsker(FileNameAsker asker)
 {
-    saveAsker() = std::move(asker);
+    hooks().save = std::move(asker);
 }
 
 void setOpenFileNameAsker(FileNameAsker asker)
 {
-    openAsker() = std::move(asker);
+    hooks().open = std::move(asker);
 }
 
 bool openUrl(const QUrl &url)
 {
-    if (urlOpener())
-        return urlOpener()(url);
+    if (hooks().url)
+        return hooks().url(url);
     return QDesktopServices::openUrl(url);
 }
 
 void setUrlOpener(UrlOpener opener)
 {
-    urlOpener() = std::move(opener);
+    hooks().url = std::move(opener);
 }
 
 } // namespace seams
