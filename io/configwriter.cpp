@@ -273,6 +273,60 @@ void writeDocument(QXmlStreamWriter &w, const QList<room_type> &rooms, int roomC
     w.writeEndDocument();
 }
 
+namespace {
+
+// Hands what is written to a file in large pieces, each written whole. A
+// file on a disk that fills up takes part of a piece and reports a short
+// write without a reason; writing on with the rest makes the next write
+// fail with the system's reason (the full disk, the file-size limit), which
+// the warning then names.
+class WholeWrites : public QIODevice
+{
+public:
+    explicit WholeWrites(QIODevice &target)
+        : target(target)
+    {
+        open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+    }
+
+    // Writes what is still held; false, with the target's reason, when it
+    // does not all get through.
+    bool finish() { return drain(); }
+
+protected:
+    qint64 readData(char *, qint64) override { return -1; }
+
+    qint64 writeData(const char *data, qint64 size) override
+    {
+        pending.append(data, size);
+        if (pending.size() >= Piece && !drain())
+            return -1;
+        return size;
+    }
+
+private:
+    static constexpr qsizetype Piece = 64 * 1024;
+
+    bool drain()
+    {
+        for (qsizetype done = 0; done < pending.size();) {
+            const qint64 written = target.write(pending.constData() + done, pending.size() - done);
+            if (written <= 0) {
+                setErrorString(target.errorString());
+                return false;
+            }
+            done += written;
+        }
+        pending.resize(0);  // keeps the capacity for the next piece
+        return true;
+    }
+
+    QIODevice &target;
+    QByteArray pending;
+};
+
+} // namespace
+
 bool writeToDevice(QIODevice &device, const QList<room_type> &rooms, int roomCount,
                    const QString &intWeb, QString *error)
 {
@@ -296,23 +350,18 @@ bool saveConfiguration(const QString &fileName, const QList<room_type> &rooms, i
 {
     const savefile::FileSizeLimitGuard survivesTheLimit;
     QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly)) {
+    // Unbuffered: the pieces go to the disk as they are handed over, so the
+    // write that fails is the one that says why.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         if (error)
             *error = file.errorString();
         return false;
     }
-    if (!writeToDevice(file, rooms, roomCount, intWeb, error)) {
-        if (file.error() == QFileDevice::NoError) {
-            file.cancelWriting();
-            return false;
-        }
-        // QSaveFile remembers a failed write and discards the temporary file
-        // in commit(). A partly written chunk can leave the write without a
-        // reason of its own; the final flush there usually gives one.
-        const QString reasonOfTheWrite = file.errorString();
-        file.commit();
-        if (error && file.errorString() != reasonOfTheWrite)
-            *error = file.errorString();
+    WholeWrites whole(file);
+    if (!writeToDevice(whole, rooms, roomCount, intWeb, error) || !whole.finish()) {
+        if (error)
+            *error = whole.errorString();
+        file.cancelWriting();
         return false;
     }
     return savefile::commit(file, error);

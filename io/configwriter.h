@@ -35,7 +35,8 @@ bool writeToDevice(QIODevice &device, const QList<room_type> &rooms, int roomCou
 
 // Saves atomically: the old file is replaced only by a complete new one.
 // False, with a readable reason in *error (if given), when the file cannot be
-// created, written or committed; the old file is then left as it was.
+// created, written or committed; the old file is then left as it was. A disk
+// that runs out of room gives its reason, whichever write it refuses.
 bool saveConfiguration(const QString &fileName, const QList<room_type> &rooms, int roomCount,
                        const QString &intWeb, QString *error = nullptr);
 

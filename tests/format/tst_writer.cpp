@@ -251,6 +251,8 @@ private slots:
     void saveReplacesTheOldFile();
     void failedSaveKeepsTheOldFile_data();
     void failedSaveKeepsTheOldFile();
+    void fullDiskSaysSo_data();
+    void fullDiskSaysSo();
     void sampleDevicesFillWhatTheyWrite_data();
     void sampleDevicesFillWhatTheyWrite();
     void sampleHouseShape();
@@ -860,6 +862,8 @@ void TestWriter::failedSaveKeepsTheOldFile_data()
     // only in the last flush of the file's buffer.
     QTest::addRow("file size limit") << "file size limit";
     QTest::addRow("file size limit, small house") << "file size limit, small house";
+    // One value longer than the limit: the file takes what fits in silence.
+    QTest::addRow("file size limit, one long value") << "file size limit, one long value";
 #endif
 }
 
@@ -904,8 +908,13 @@ void TestWriter::failedSaveKeepsTheOldFile()
         saved = configwriter::saveConfiguration(target, rooms, int(rooms.size()), QStringLiteral("Morvane"), &error);
     };
     if (failure.startsWith(u"file size limit")) {
-        const bool small = failure.endsWith(u"small house");
-        const QList<room_type> rooms = small ? sampleHouse(1, 12) : allTypesHouse();
+        QList<room_type> rooms = allTypesHouse();
+        if (failure.endsWith(u"small house")) {
+            rooms = sampleHouse(1, 12);
+        } else if (failure.endsWith(u"one long value")) {
+            rooms = { roomOf({}) };
+            rooms.first().name = QString(100000, u'n');
+        }
         QVERIFY(writeHouse(rooms).size() > 4096);
         QVERIFY(testsupport::withFileSizeLimit(4096, [&] { save(rooms); }));
     } else {
@@ -918,6 +927,39 @@ void TestWriter::failedSaveKeepsTheOldFile()
     QCOMPARE(readFile(oldPath), oldBytes);
     QCOMPARE(entriesOf(folder), QStringList{ "casa.cfg" });
     QCOMPARE(entriesOf(dir.path()), QStringList{ "obra" });
+}
+
+void TestWriter::fullDiskSaysSo_data()
+{
+    QTest::addColumn<QList<room_type>>("rooms");
+    // One write far larger than the room left, which the disk takes in part.
+    room_type longName = roomOf({ sampleDevice(Light, 1) });
+    longName.name = QString(100000, u'n');
+    QTest::addRow("one long value") << QList<room_type>{ longName };
+    // Many small pieces, of which one no longer fits.
+    QTest::addRow("many devices") << sampleHouse(8, 25);
+}
+
+void TestWriter::fullDiskSaysSo()
+{
+    QFETCH(QList<room_type>, rooms);
+    const testsupport::SmallDisk disk(40 * 1024);
+    if (!disk.isMounted())
+        QSKIP(qPrintable(disk.whyNot()));
+    const QString path = disk.filePath(QStringLiteral("casa.cfg"));
+    const QByteArray oldBytes = writeHouse(allTypesEmptyHouse(), QStringLiteral("antiguo"));
+    {
+        QFile old(path);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        QCOMPARE(old.write(oldBytes), qint64(oldBytes.size()));
+    }
+    QVERIFY(writeHouse(rooms).size() > 40 * 1024);
+
+    QString error;
+    QVERIFY(!configwriter::saveConfiguration(path, rooms, int(rooms.size()), QStringLiteral("Morvane"), &error));
+    QCOMPARE(error, QCoreApplication::translate("QIODevice", "No space left on device"));
+    QCOMPARE(readFile(path), oldBytes);
+    QCOMPARE(entriesOf(disk.path()), QStringList{ "casa.cfg" });
 }
 
 void TestWriter::sampleDevicesFillWhatTheyWrite_data()

@@ -16,7 +16,12 @@
 #include <QXmlStreamReader>
 #include <QtTest>
 
+#include <cerrno>
 #include <csignal>
+#include <cstring>
+#ifdef Q_OS_LINUX
+#include <sys/mount.h>
+#endif
 #include <sys/resource.h>
 
 namespace testsupport {
@@ -106,6 +111,46 @@ qint64 FailingDevice::writeData(const char *bytes, qint64 size)
     }
     data.append(bytes, size);
     return size;
+}
+
+SmallDisk::SmallDisk(qint64 bytes)
+{
+#ifdef Q_OS_LINUX
+    if (!dir.isValid()) {
+        failure = QStringLiteral("no folder to mount on: %1").arg(dir.errorString());
+        return;
+    }
+    const QByteArray options = "size=" + QByteArray::number(bytes);
+    if (::mount("tmpfs", QFile::encodeName(dir.path()).constData(), "tmpfs", MS_NOSUID | MS_NODEV,
+                options.constData())
+        != 0) {
+        failure = QStringLiteral("a tmpfs cannot be mounted here (%1)").arg(QString::fromLocal8Bit(std::strerror(errno)));
+        return;
+    }
+    mounted = true;
+#else
+    Q_UNUSED(bytes);
+    failure = QStringLiteral("small file systems are mounted on Linux only");
+#endif
+}
+
+SmallDisk::~SmallDisk()
+{
+#ifdef Q_OS_LINUX
+    // Lazily, so that a file a failed test left open cannot keep it mounted.
+    if (mounted)
+        ::umount2(QFile::encodeName(dir.path()).constData(), MNT_DETACH);
+#endif
+}
+
+QString SmallDisk::path() const
+{
+    return dir.path();
+}
+
+QString SmallDisk::filePath(const QString &name) const
+{
+    return dir.filePath(name);
 }
 
 void flushDeferredDeletes()

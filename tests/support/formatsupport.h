@@ -11,6 +11,7 @@
 #include <QMap>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 
 #include <functional>
 
@@ -59,6 +60,28 @@ protected:
 
 private:
     qint64 limit;
+};
+
+// A file system of `bytes` (a tmpfs) mounted on a fresh folder for the
+// object's life, to run out of room for real. Mounting needs the superuser;
+// where it cannot be done, isMounted() is false and whyNot() says why.
+class SmallDisk
+{
+public:
+    explicit SmallDisk(qint64 bytes);
+    ~SmallDisk();
+    SmallDisk(const SmallDisk &) = delete;
+    SmallDisk &operator=(const SmallDisk &) = delete;
+
+    bool isMounted() const { return mounted; }
+    QString whyNot() const { return failure; }
+    QString filePath(const QString &name) const;
+    QString path() const;
+
+private:
+    QTemporaryDir dir;
+    bool mounted = false;
+    QString failure;
 };
 
 // Releases objects scheduled for deferred deletion.

@@ -72,6 +72,8 @@ private slots:
     void unwritableTarget();
     void markupInTheNameIsShownAsWritten();
     void failureMidWriteKeepsOldFile();
+    void fullDiskIsNamed_data();
+    void fullDiskIsNamed();
     void dialogStartFolder_data();
     void dialogStartFolder();
     void realSaveDialogGivesTheExtension();
@@ -229,6 +231,46 @@ void TestExport::failureMidWriteKeepsOldFile()
     QVERIFY(boxes.shown.first().text.contains(path));
     // No temporary file is left beside it.
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{ "existente.cfg" });
+}
+
+void TestExport::fullDiskIsNamed_data()
+{
+    QTest::addColumn<int>("rooms");
+    QTest::addColumn<int>("nameLength");
+    QTest::addRow("one long room name") << 1 << 100000;
+    QTest::addRow("many devices") << 40 << 20;
+}
+
+// However the disk runs out of room, the warning says that it is full.
+void TestExport::fullDiskIsNamed()
+{
+    QFETCH(int, rooms);
+    QFETCH(int, nameLength);
+    const testsupport::SmallDisk disk(40 * 1024);
+    if (!disk.isMounted())
+        QSKIP(qPrintable(disk.whyNot()));
+    const QString path = disk.filePath(QStringLiteral("casa.cfg"));
+    const QByteArray old = expectedBytes(QStringLiteral("antiguo"));
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(old), qint64(old.size()));
+    }
+    house.clear();
+    for (int r = 0; r < rooms; ++r)
+        house << makeRoom(QString(nameLength, QChar(u'a' + r % 26)), { "Techo", "Aplique", "Lámpara", "Foco" });
+    numRooms = int(house.size());
+    QVERIFY(expectedBytes(QStringLiteral("Morvane")).size() > 40 * 1024);
+
+    FileDialogAnswers files;
+    files.saveNames = { path };
+    MessageBoxAnswers boxes;
+    QCOMPARE(exportNow(), QStringLiteral("NO_FILE"));
+    QCOMPARE(boxes.texts(), QStringList{ QStringLiteral("No se ha podido guardar la configuración en %1.").arg(path) });
+    QCOMPARE(boxes.shown.first().informativeText, QCoreApplication::translate("QIODevice", "No space left on device"));
+    QCOMPARE(boxes.shown.first().icon, int(QMessageBox::Warning));
+    QCOMPARE(contents(path), old);
+    QCOMPARE(entriesOf(disk.path()), QStringList{ "casa.cfg" });
 }
 
 void TestExport::slotWritesAndReplacesTheDocument()
