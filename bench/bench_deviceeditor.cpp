@@ -4,11 +4,14 @@
 // form layout in the same place, laid out and painted, in the same run and
 // in turn with the selections: for the largest panel every widget a panel
 // makes, all of them placed in the form; for a light the same widgets as its
-// panel's, the rows it shows in a frame in a scroll area and the members its
-// type leaves out set aside, never shown. The goals are on the ratio of each
-// panel to its floor: the largest at most 1.3x, a light at most 1.5x.
-// A step ends when the event loop has run once: on this platform that lays
-// out and paints what changed, as the window does for a user.
+// panel's, held to the same sizes, the rows it shows in a frame in a scroll
+// area and the members its type leaves out set aside, never shown. The goals
+// are on the ratio of each panel to its floor: the largest at most 1.3x, a
+// light at most 1.5x.
+// A step ends when the event loop has run twice: on this platform that lays
+// out and paints what changed, as the window does for a user, also for a
+// panel that its layout shows only in the first pass. Every step must have
+// painted line edits, which every panel and floor shows.
 #include "benchsupport.h"
 
 #include "model/catalogue.h"
@@ -40,14 +43,17 @@ namespace {
 constexpr int Runs = 8;     // timed steps of one kind in a row
 constexpr int Rounds = 15;  // rounds of every kind in turn, against the load of a shared machine
 
-// Counts the paint events of the whole application, so that a step that
-// painted nothing is caught instead of timed.
+// Counts the paint events that reach line edits, which every panel and
+// every floor shows, so that a step that did not paint its own fields is
+// caught instead of timed. (Paint events elsewhere in the window prove
+// nothing: a panel shown too late for its step's paint leaves the step
+// with only the hole it left to paint.)
 struct PaintCounter : QObject
 {
     int painted = 0;
-    bool eventFilter(QObject *, QEvent *event) override
+    bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() == QEvent::Paint)
+        if (event->type() == QEvent::Paint && qobject_cast<QLineEdit *>(watched))
             ++painted;
         return false;
     }
@@ -58,6 +64,10 @@ bool everyStepPainted = true;
 void settle()
 {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+    // A panel that the layout shows by its queued call in that pass posts
+    // its paint only then, for the next pass: without it a floor would
+    // leave its step unpainted.
     QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
@@ -113,6 +123,9 @@ struct Cell
 {
     const QMetaObject *kind;
     QString text;  // labels and buttons
+    // The panel's bounds on the widget's size: painting costs by the
+    // pixel, so the twin is held to the same size as the panel's widget.
+    QSize minimum, maximum;
 };
 struct FormRow
 {
@@ -126,11 +139,12 @@ struct PanelShape
 
 Cell cellOf(const QWidget *w)
 {
+    QString text;
     if (auto *label = qobject_cast<const QLabel *>(w))
-        return { w->metaObject(), label->text() };
-    if (auto *button = qobject_cast<const QAbstractButton *>(w))
-        return { w->metaObject(), button->text() };
-    return { w->metaObject(), {} };
+        text = label->text();
+    else if (auto *button = qobject_cast<const QAbstractButton *>(w))
+        text = button->text();
+    return { w->metaObject(), text, w->minimumSize(), w->maximumSize() };
 }
 
 std::vector<Cell> cellsOf(QLayoutItem *item)
@@ -177,7 +191,7 @@ PanelShape shapeOf(const QWidget *window)
     return shape;
 }
 
-QWidget *bareWidget(const Cell &cell, QWidget *parent)
+QWidget *newBareWidget(const Cell &cell, QWidget *parent)
 {
     if (cell.kind->inherits(&QLabel::staticMetaObject))
         return new QLabel(cell.text, parent);
@@ -190,6 +204,14 @@ QWidget *bareWidget(const Cell &cell, QWidget *parent)
     if (cell.kind->inherits(&QPushButton::staticMetaObject))
         return new QPushButton(cell.text, parent);
     bench::fail("no bare twin for a %s of the panel", cell.kind->className());
+}
+
+QWidget *bareWidget(const Cell &cell, QWidget *parent)
+{
+    QWidget *w = newBareWidget(cell, parent);
+    w->setMinimumSize(cell.minimum);
+    w->setMaximumSize(cell.maximum);
+    return w;
 }
 
 // The same panel, bare as above: its rows in a frame in a scroll area, the
@@ -346,7 +368,7 @@ int main(int argc, char *argv[])
     const double lightRatio = bench::pairedRatio(times[1], times[3]);
     std::printf("ratio largest panel / floor: %.2f; light / light floor: %.2f\n", ratio, lightRatio);
     if (!everyStepPainted)
-        bench::fail("a step painted nothing: the figures would not include painting");
+        bench::fail("a step painted none of its panel's fields: the figures would not include painting");
     bench::goal(ratio <= 1.3 && lightRatio <= 1.5,
                 "largest panel within 1.3x of the floor (%.2fx) and a light within 1.5x of its floor "
                 "(%.2f ms against %.2f ms: %.2fx)",
