@@ -173,22 +173,6 @@ QList<room_type> edgeCaseHouse()
              roomOf("Trastero", "Gray", "", {}) };
 }
 
-QByteArray textOf(const QTextDocument &document)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QString error;
-    if (!textpreview::writeDocument(buffer, document, &error))
-        qWarning("writeDocument failed: %s", qPrintable(error));
-    return bytes;
-}
-
-QByteArray previewOf(const QList<room_type> &rooms, const QString &intWeb)
-{
-    return textOf(*textpreview::buildDocument(rooms, int(rooms.size()), intWeb));
-}
-
 bool writeFile(const QString &path, const QByteArray &bytes)
 {
     QFile f(path);
@@ -199,7 +183,9 @@ bool writeFile(const QString &path, const QByteArray &bytes)
 using testsupport::compareWithGolden;
 using testsupport::entriesOf;
 using testsupport::FailingDevice;
+using testsupport::previewOf;
 using testsupport::readFile;
+using testsupport::textOf;
 
 } // namespace
 
@@ -494,6 +480,10 @@ void TestPreview::failingDevice_data()
     const qint64 size = previewOf(edgeCaseHouse(), "web").size();
     QTest::addColumn<qint64>("limit");
     QTest::addColumn<bool>("succeeds");
+    // Without the text the limits below mean nothing: the failure stands
+    // and no row runs.
+    if (QTest::currentTestFailed())
+        QSKIP("no limits without the preview's text");
     QTest::addRow("nothing accepted") << qint64(0) << false;
     QTest::addRow("halfway") << size / 2 << false;
     QTest::addRow("all but the last byte") << size - 1 << false;

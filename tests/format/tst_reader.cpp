@@ -1100,13 +1100,15 @@ void TestReader::englishInterface()
     QCOMPARE(catalogue::selectDevType(QStringLiteral("light")), QStringLiteral("Luz simple"));
 }
 
-static QByteArray written(const QList<room_type> &rooms, const QString &intWeb)
+static QByteArray written(const QList<room_type> &rooms, const QString &intWeb, const char *file = __builtin_FILE(),
+                          int line = __builtin_LINE())
 {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    if (!configwriter::writeToDevice(buffer, rooms, int(rooms.size()), intWeb))
-        QTest::qFail("the writer failed", __FILE__, __LINE__);
+    QString error;
+    if (!configwriter::writeToDevice(buffer, rooms, int(rooms.size()), intWeb, &error))
+        QTest::qFail(qPrintable(QStringLiteral("the writer failed: %1").arg(error)), file, line);
     return bytes;
 }
 

@@ -2,6 +2,7 @@
 
 #include "io/configreader.h"
 #include "io/configwriter.h"
+#include "io/textpreview.h"
 #include "model/devicefields.h"
 #include "model/project.h"
 #include "model/settings.h"
@@ -12,6 +13,7 @@
 #include <QEvent>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTextDocument>
 #include <QTranslator>
 #include <QXmlStreamReader>
 #include <QtTest>
@@ -75,6 +77,24 @@ void compareWithGolden(const QByteArray &actual, const QString &name)
     QTest::qFail(qPrintable(QStringLiteral("%1 differs from the golden file; output left in %2")
                                 .arg(name, out.fileName())),
                  __FILE__, __LINE__);
+}
+
+QByteArray textOf(const QTextDocument &document, const char *file, int line)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QString error;
+    if (!textpreview::writeDocument(buffer, document, &error)) {
+        QTest::qFail(qPrintable(QStringLiteral("the preview could not be written: %1").arg(error)), file, line);
+        return QByteArray();
+    }
+    return bytes;
+}
+
+QByteArray previewOf(const QList<room_type> &rooms, const QString &intWeb, const char *file, int line)
+{
+    return textOf(*textpreview::buildDocument(rooms, int(rooms.size()), intWeb), file, line);
 }
 
 bool withFileSizeLimit(qint64 bytes, const std::function<void()> &write)

@@ -15,6 +15,7 @@
 
 #include <functional>
 
+class QTextDocument;
 class QTranslator;
 
 namespace testsupport {
@@ -39,6 +40,14 @@ QStringList entriesOf(const QString &dir);
 // Compares with the golden file tests/data/<name>; a mismatch is a recorded
 // failure that leaves the output beside the test for a diff.
 void compareWithGolden(const QByteArray &actual, const QString &name);
+
+// The text preview's bytes for a document, as the preview writer writes
+// them. A write that fails is a recorded failure that gives the writer's
+// reason, and an empty text.
+QByteArray textOf(const QTextDocument &document, const char *file = __builtin_FILE(), int line = __builtin_LINE());
+// The same for the preview of every room in the list.
+QByteArray previewOf(const QList<room_type> &rooms, const QString &intWeb, const char *file = __builtin_FILE(),
+                     int line = __builtin_LINE());
 
 // Runs `write` with the process's file-size limit set to `bytes`, then
 // restores the limit. A write past it raises SIGXFSZ, left at its default

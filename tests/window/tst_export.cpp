@@ -1,7 +1,6 @@
 // "&Exportar" through the window: dialog, project name, saved bytes, failures;
 // and the text preview's slot, which no control starts.
 #include "io/configwriter.h"
-#include "io/textpreview.h"
 #include "model/project.h"
 #include "support/samplehouse.h"
 #include "support/testsupport.h"
@@ -35,22 +34,10 @@ QList<room_type> previewHouse()
     return sampleHouse(3, 4);
 }
 
-QByteArray textOf(const QTextDocument &document)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    textpreview::writeDocument(buffer, document);
-    return bytes;
-}
-
-QByteArray previewOf(const QList<room_type> &rooms, const QString &intWeb)
-{
-    return textOf(*textpreview::buildDocument(rooms, int(rooms.size()), intWeb));
-}
-
 using testsupport::entriesOf;
+using testsupport::previewOf;
 using testsupport::readFile;
+using testsupport::textOf;
 
 QList<QTextDocument *> documentsOf(Morvane *window)
 {
