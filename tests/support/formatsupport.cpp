@@ -55,6 +55,13 @@ QByteArray fixture(const QString &name)
     return file.readAll();
 }
 
+QString oneLine(const QStringList &items)
+{
+    if (items.isEmpty())
+        return QString();
+    return QLatin1Char('[') + items.join(QLatin1String(" | ")) + QLatin1Char(']');
+}
+
 QByteArray readFile(const QString &path)
 {
     QFile f(path);

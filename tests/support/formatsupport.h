@@ -31,6 +31,12 @@ QTranslator *installEnglish();
 // that names it (and gives no bytes).
 QByteArray fixture(const QString &name);
 
+// The items of a list in one line, "[a | b]", and an empty string exactly
+// when the list is empty (a list of one empty item gives "[]"). For checks
+// that a list is empty: QCOMPARE on two lists of different sizes prints only
+// their sizes, on two strings what each holds.
+QString oneLine(const QStringList &items);
+
 // A file's bytes (none when it cannot be read).
 QByteArray readFile(const QString &path);
 

@@ -182,6 +182,39 @@ FileDialogAnswers::~FileDialogAnswers()
     seams::setOpenFileNameAsker({});
 }
 
+QStringList FileDialogAnswers::openCaptions() const
+{
+    QStringList captions;
+    for (const Request &request : openRequests)
+        captions << request.caption;
+    return captions;
+}
+
+QString nameOf(const QObject *object)
+{
+    return object->objectName().isEmpty() ? QString::fromLatin1(object->metaObject()->className())
+                                          : object->objectName();
+}
+
+QList<QDialog *> liveDialogs()
+{
+    flushDeferredDeletes();
+    QList<QDialog *> dialogs;
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        if (auto *dialog = qobject_cast<QDialog *>(w))
+            dialogs << dialog;
+    }
+    return dialogs;
+}
+
+QStringList liveDialogNames()
+{
+    QStringList names;
+    for (const QDialog *dialog : liveDialogs())
+        names << nameOf(dialog);
+    return names;
+}
+
 QString modelAndTreeMismatch(const QTreeWidget *tree)
 {
     if (numRooms != house.size())

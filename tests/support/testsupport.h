@@ -14,6 +14,7 @@
 class Morvane;
 class QAbstractButton;
 class QComboBox;
+class QDialog;
 class QMessageBox;
 class QTranslator;
 class QTreeWidget;
@@ -73,8 +74,8 @@ class MessageBoxAnswers
 public:
     explicit MessageBoxAnswers(QStringList answers = {});
     ~MessageBoxAnswers();
-    // The text of every box shown, in order: compared with an empty list,
-    // a check that none was shown names those that were.
+    // The text of every box shown, in order; a check that none was shown
+    // compares oneLine(texts()) with an empty string.
     QStringList texts() const;
     QList<ShownBox> shown;
     QStringList answers;
@@ -92,7 +93,20 @@ public:
     struct Request { QString caption, dir, filter; };
     QList<Request> saveRequests;
     QList<Request> openRequests;
+    // The caption of every open dialog asked for, in order; a check that
+    // none was asked for compares oneLine(openCaptions()) with an empty string.
+    QStringList openCaptions() const;
 };
+
+// An object as a message names it: by its object name, or by its class when
+// it has none.
+QString nameOf(const QObject *object);
+
+// The dialogs still alive once the deferred deletes are done (a dialog of
+// the window has no parent), and their names as nameOf gives them; a check
+// that none is left compares oneLine(liveDialogNames()) with an empty string.
+QList<QDialog *> liveDialogs();
+QStringList liveDialogNames();
 
 // Checks the project model's invariants and that the tree mirrors it by
 // position and name; returns a description of the first mismatch, or an

@@ -23,6 +23,7 @@
 
 using testsupport::makeRoom;
 using testsupport::MessageBoxAnswers;
+using testsupport::oneLine;
 
 class TestCommands : public testsupport::WindowTest
 {
@@ -108,7 +109,7 @@ void TestCommands::newCancelled()
     QVERIFY(house == before);
     QCOMPARE(tree->headerItem()->text(0), QStringLiteral("Casa Pérez"));
     QCOMPARE(testsupport::modelAndTreeMismatch(tree), QString());
-    QVERIFY(!nameDialog());
+    QCOMPARE(oneLine(testsupport::liveDialogNames()), QString());
 }
 
 void TestCommands::newConfirmedWithDevicePanel()
@@ -149,7 +150,7 @@ void TestCommands::newThenCancelNameDialog()
     QVERIFY(dialog);
     QPointer<QDialog> guard = dialog;
     QTest::mouseClick(testsupport::findWidget<QPushButton>(dialog, "cancelNameButton"), Qt::LeftButton);
-    QVERIFY(!nameDialog());
+    QCOMPARE(oneLine(testsupport::liveDialogNames()), QString());
     QVERIFY(guard.isNull());
     QVERIFY(house.isEmpty());
     QCOMPARE(tree->headerItem()->text(0), QStringLiteral("Sin título"));
@@ -179,7 +180,7 @@ void TestCommands::renameFromHeader()
     QTest::mouseClick(accept, Qt::LeftButton);
 
     QCOMPARE(tree->headerItem()->text(0), QStringLiteral("Casa"));
-    QVERIFY(!nameDialog());
+    QCOMPARE(oneLine(testsupport::liveDialogNames()), QString());
     QVERIFY(house == before);
     QCOMPARE(testsupport::modelAndTreeMismatch(tree), QString());
 }
@@ -265,7 +266,7 @@ void TestCommands::infoOpensDownloadPage()
     QTest::mouseClick(button("infoButton"), Qt::LeftButton);
     QCOMPARE(urls, opened.isNull() ? QStringList() : QStringList{ opened });
     if (reason.isNull()) {
-        QCOMPARE(boxes.texts(), QStringList());
+        QCOMPARE(oneLine(boxes.texts()), QString());
         return;
     }
     QCOMPARE(boxes.shown.size(), 1);
@@ -443,6 +444,6 @@ void TestCommands::keyboardGoesToTheTreeWhenItsPanelGoes()
 
     MessageBoxAnswers boxes;
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
-    QCOMPARE(boxes.texts(), QStringList());
+    QCOMPARE(oneLine(boxes.texts()), QString());
     QCOMPARE(testsupport::outline(house), after);
 }

@@ -4,7 +4,6 @@
 #include "support/testsupport.h"
 #include "ui/morvane.h"
 
-#include <QApplication>
 #include <QDialog>
 #include <QLabel>
 #include <QListWidget>
@@ -14,7 +13,10 @@
 #include <QtTest>
 
 using testsupport::findWidget;
+using testsupport::liveDialogNames;
+using testsupport::liveDialogs;
 using testsupport::makeRoom;
+using testsupport::oneLine;
 using testsupport::outline;
 
 class TestCopyDialog : public testsupport::WindowTest
@@ -33,9 +35,6 @@ private slots:
 
 private:
     QDialog *openDialog() const;
-    QList<QDialog *> liveDialogs() const;
-    // The object names of the dialogs still alive, for checks that none is.
-    QStringList liveDialogNames() const;
     void chooseRows(QDialog *dialog, const QList<int> &rows) const;
     QStringList selectedPaths() const { return testsupport::selectedPaths(tree); }
 
@@ -61,26 +60,6 @@ void TestCopyDialog::init()
 void TestCopyDialog::cleanup()
 {
     closeWindow();
-}
-
-QList<QDialog *> TestCopyDialog::liveDialogs() const
-{
-    testsupport::flushDeferredDeletes();
-    QList<QDialog *> dialogs;
-    for (QWidget *w : QApplication::topLevelWidgets()) {
-        if (auto *dialog = qobject_cast<QDialog *>(w))
-            dialogs << dialog;
-    }
-    return dialogs;
-}
-
-QStringList TestCopyDialog::liveDialogNames() const
-{
-    QStringList names;
-    for (const QDialog *dialog : liveDialogs())
-        names << (dialog->objectName().isEmpty() ? QString::fromLatin1(dialog->metaObject()->className())
-                                                 : dialog->objectName());
-    return names;
 }
 
 QDialog *TestCopyDialog::openDialog() const
@@ -155,7 +134,7 @@ void TestCopyDialog::cancel()
     QVERIFY(dialog);
     chooseRows(dialog, { 2, 3 });
     QTest::mouseClick(findWidget<QPushButton>(dialog, "cancelCopyButton"), Qt::LeftButton);
-    QCOMPARE(liveDialogNames(), QStringList());
+    QCOMPARE(oneLine(liveDialogNames()), QString());
     QCOMPARE(outline(house), fixture);
     QCOMPARE(selectedPaths(), QStringList({ "0/0", "1/0" }));
     QCOMPARE(testsupport::windowMismatch(window), QString());
@@ -202,7 +181,7 @@ void TestCopyDialog::copy()
     chooseRows(dialog, targets);
     QTest::mouseClick(findWidget<QPushButton>(dialog, "copytoRoomButton"), Qt::LeftButton);
 
-    QCOMPARE(liveDialogNames(), QStringList());
+    QCOMPARE(oneLine(liveDialogNames()), QString());
     QCOMPARE(outline(house), after);
     QCOMPARE(outline(testsupport::savedHouse().rooms), after);
     QCOMPARE(selectedPaths(), sources);
@@ -264,7 +243,7 @@ void TestCopyDialog::noDialogOutlivesItsClosing()
             QTest::mouseClick(findWidget<QPushButton>(dialog, "copytoRoomButton"), Qt::LeftButton);
             break;
         }
-        QCOMPARE(liveDialogs(), QList<QDialog *>());
+        QCOMPARE(oneLine(liveDialogNames()), QString());
     }
     QCOMPARE(house.at(2).devices.size(), 10);
     QCOMPARE(testsupport::windowMismatch(window), QString());

@@ -1042,7 +1042,7 @@ void TestDeviceEditor::focusStaysOnTheComboThatChose()
     testsupport::MessageBoxAnswers boxes;
     QTest::keyClick(focused, Qt::Key_Space);
     focused->hidePopup();
-    QCOMPARE(boxes.texts(), QStringList());
+    QCOMPARE(testsupport::oneLine(boxes.texts()), QString());
     QCOMPARE(testsupport::outline(house), QStringList({ "Salón: Equipo", "Cocina: Techo" }));
 }
 

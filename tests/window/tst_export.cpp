@@ -25,6 +25,7 @@
 using testsupport::FileDialogAnswers;
 using testsupport::makeRoom;
 using testsupport::MessageBoxAnswers;
+using testsupport::oneLine;
 
 namespace {
 
@@ -124,7 +125,7 @@ void TestExport::cancelled()
     QCOMPARE(files.saveRequests.first().filter, QStringLiteral("Config files (*.cfg)"));
     QCOMPARE(tree->headerItem()->text(0), QStringLiteral("Casa Pérez"));
     QVERIFY(house == before);
-    QCOMPARE(boxes.texts(), QStringList());
+    QCOMPARE(oneLine(boxes.texts()), QString());
 }
 
 void TestExport::savesTheHouse()
@@ -139,7 +140,7 @@ void TestExport::savesTheHouse()
     QCOMPARE(contents(path), expectedBytes(QStringLiteral("Morvane")));
     QVERIFY(contents(path).contains("<string>Lámpara &amp; &lt;foco&gt;</string>"));
     QVERIFY(house == before);
-    QCOMPARE(boxes.texts(), QStringList());
+    QCOMPARE(oneLine(boxes.texts()), QString());
 
     files.saveNames = { path };
     QCOMPARE(exportNow(), path);

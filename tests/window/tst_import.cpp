@@ -29,6 +29,7 @@
 using testsupport::FileDialogAnswers;
 using testsupport::makeRoom;
 using testsupport::MessageBoxAnswers;
+using testsupport::oneLine;
 
 class TestImport : public testsupport::WindowTest
 {
@@ -147,7 +148,7 @@ void TestImport::confirmationDeclined()
     QCOMPARE(box.buttons, QStringList({ "Importar", "Cancelar" }));
     QCOMPARE(box.defaultButton, QStringLiteral("Importar"));
     QCOMPARE(box.icon, int(QMessageBox::Warning));
-    QVERIFY(files.openRequests.isEmpty());
+    QCOMPARE(oneLine(files.openCaptions()), QString());
     expectProjectUnchanged();
 }
 

@@ -17,6 +17,7 @@
 
 using testsupport::findWidget;
 using testsupport::makeRoom;
+using testsupport::oneLine;
 
 namespace {
 
@@ -101,7 +102,9 @@ private slots:
 private:
     QDialog *open(bool icons);
     QDialog *liveDialog(const QString &name) const;
-    int liveDialogs() const;
+    // The dialogs and tables still alive anywhere, by name: a picker leaves
+    // neither behind.
+    QStringList livePickerParts() const;
 
 };
 
@@ -152,13 +155,15 @@ QDialog *TestPickers::liveDialog(const QString &name) const
     return nullptr;
 }
 
-int TestPickers::liveDialogs() const
+QStringList TestPickers::livePickerParts() const
 {
     testsupport::flushDeferredDeletes();
-    int count = 0;
-    for (QWidget *w : QApplication::allWidgets())
-        count += qobject_cast<QDialog *>(w) || qobject_cast<QTableWidget *>(w);
-    return count;
+    QStringList names;
+    for (QWidget *w : QApplication::allWidgets()) {
+        if (qobject_cast<QDialog *>(w) || qobject_cast<QTableWidget *>(w))
+            names << testsupport::nameOf(w);
+    }
+    return names;
 }
 
 void TestPickers::dialogAndTable_data()
@@ -311,7 +316,7 @@ void TestPickers::waysOut()
     }
 
     QVERIFY2(!liveDialog(picker.dialog), "the picker is still open");
-    QCOMPARE(liveDialogs(), 0);
+    QCOMPARE(oneLine(livePickerParts()), QString());
     const QString expected = stored.isNull() ? before : stored;
     const QList<testsupport::SavedHouse::Room> saved = testsupport::savedHouse().written;
     QCOMPARE(saved.size(), 2);
@@ -351,7 +356,7 @@ void TestPickers::emptyCellIsInert()
     QVERIFY2(shown && shown == dialog, "the picker closed");
     QCOMPARE(house.at(0).image, QStringLiteral("Garden"));
     QTest::mouseClick(findWidget<QPushButton>(dialog, "cancelimageButton"), Qt::LeftButton);
-    QCOMPARE(liveDialogs(), 0);
+    QCOMPARE(oneLine(livePickerParts()), QString());
 }
 
 void TestPickers::opensWithNoCellSelected_data()
@@ -442,7 +447,7 @@ void TestPickers::nothingLeftAfterManyOpenings()
                 QTest::mouseClick(findWidget<QPushButton>(dialog, way == QLatin1String("Aceptar") ? picker.save : picker.cancel),
                                   Qt::LeftButton);
         }
-        QCOMPARE(liveDialogs(), 0);
+        QCOMPARE(oneLine(livePickerParts()), QString());
     }
     // The members refer to nothing once their dialog is gone.
     const QList<room_type> before = house;
