@@ -502,7 +502,7 @@ void TestDeviceEditor::typeResetRule()
     QCOMPARE(device(1).type, QString());
     QCOMPARE(testsupport::findWidget<QComboBox>(window, "dtypeEdit")->count(), 0);
     QCOMPARE(testsupport::findWidget<QComboBox>(window, "dtypefamilyEdit")->currentIndex(), -1);
-    QCOMPARE(formRows(), QStringList());
+    QCOMPARE(testsupport::oneLine(formRows()), QString());
     QCOMPARE(edit("dnameEdit")->text(), QStringLiteral("Equipo"));
 }
 
@@ -1070,14 +1070,14 @@ void TestDeviceEditor::rowOperationsShowTheirWidgets()
     load({ distinctDevice(type) });
     select(0);
     QVERIFY(QTest::qWaitForWindowExposed(window));
-    QCOMPARE(hiddenInForm(), QStringList());
+    QCOMPARE(testsupport::oneLine(hiddenInForm()), QString());
     QStringList rows = formRows();
 
     testsupport::callSlot(window, qPrintable(QStringLiteral("disable%1EditLine").arg(line)));
     QVERIFY(formRows().size() < rows.size());
     testsupport::callSlot(window, qPrintable(QStringLiteral("enable%1EditLine").arg(line)));
     QCoreApplication::sendPostedEvents();
-    QCOMPARE(hiddenInForm(), QStringList());
+    QCOMPARE(testsupport::oneLine(hiddenInForm()), QString());
     QStringList now = formRows();
     rows.sort();
     now.sort();

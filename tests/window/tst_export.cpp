@@ -308,7 +308,7 @@ void TestExport::slotWithUnopenableFileChangesNothing()
                                       Q_ARG(QString, dir.filePath("falta/salon.cfg"))));
     QVERIFY(intWeb.isEmpty());
     QCOMPARE(documentsOf(window), before);
-    QCOMPARE(entriesOf(dir.path()), QStringList());
+    QCOMPARE(oneLine(entriesOf(dir.path())), QString());
 }
 
 void TestExport::dialogStartFolder_data()

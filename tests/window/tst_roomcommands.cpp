@@ -9,6 +9,7 @@
 #include <QtTest>
 
 using testsupport::makeRoom;
+using testsupport::oneLine;
 using testsupport::outline;
 
 class TestRoomCommands : public testsupport::WindowTest
@@ -195,7 +196,7 @@ void TestRoomCommands::deleteLastRooms()
     QCOMPARE(testsupport::findWidget<QLabel>(window, "deviceCountLabel")->text(), QStringLiteral("0 dispositivos"));
     QCOMPARE(hint(), QStringLiteral("Pulse el botón Añadir para agregar habitacions y dispositivos"));
     QVERIFY(!button("copyButton")->isEnabled());
-    QCOMPARE(outline(testsupport::savedHouse().rooms), QStringList());
+    QCOMPARE(oneLine(outline(testsupport::savedHouse().rooms)), QString());
 }
 
 void TestRoomCommands::deleteWithNothingSelected()
