@@ -45,14 +45,14 @@ QTranslator *installEnglish()
     return translator;
 }
 
-QByteArray fixture(const QString &name)
+QByteArray fixture(const QString &name, const char *file, int line)
 {
-    QFile file(QStringLiteral(MORVANE_TEST_DATA "/") + name);
-    if (!file.open(QIODevice::ReadOnly)) {
-        QTest::qFail(qPrintable(QStringLiteral("missing fixture %1").arg(name)), __FILE__, __LINE__);
+    QFile data(QStringLiteral(MORVANE_TEST_DATA "/") + name);
+    if (!data.open(QIODevice::ReadOnly)) {
+        QTest::qFail(qPrintable(QStringLiteral("missing fixture %1").arg(name)), file, line);
         return QByteArray();
     }
-    return file.readAll();
+    return data.readAll();
 }
 
 QString oneLine(const QStringList &items)
@@ -73,7 +73,7 @@ QStringList entriesOf(const QString &dir)
     return QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
 }
 
-void compareWithGolden(const QByteArray &actual, const QString &name)
+void compareWithGolden(const QByteArray &actual, const QString &name, const char *file, int line)
 {
     const QByteArray expected = readFile(QStringLiteral(MORVANE_TEST_DATA "/") + name);
     if (actual == expected)
@@ -83,7 +83,7 @@ void compareWithGolden(const QByteArray &actual, const QString &name)
         out.write(actual);
     QTest::qFail(qPrintable(QStringLiteral("%1 differs from the golden file; output left in %2")
                                 .arg(name, out.fileName())),
-                 __FILE__, __LINE__);
+                 file, line);
 }
 
 QByteArray textOf(const QTextDocument &document, const char *file, int line)

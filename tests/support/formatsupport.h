@@ -29,7 +29,7 @@ QTranslator *installEnglish();
 
 // The bytes of a file under tests/data; a missing one is a recorded failure
 // that names it (and gives no bytes).
-QByteArray fixture(const QString &name);
+QByteArray fixture(const QString &name, const char *file = __builtin_FILE(), int line = __builtin_LINE());
 
 // The items of a list in one line, "[a | b]", and an empty string exactly
 // when the list is empty (a list of one empty item gives "[]"). For checks
@@ -45,7 +45,8 @@ QStringList entriesOf(const QString &dir);
 
 // Compares with the golden file tests/data/<name>; a mismatch is a recorded
 // failure that leaves the output beside the test for a diff.
-void compareWithGolden(const QByteArray &actual, const QString &name);
+void compareWithGolden(const QByteArray &actual, const QString &name, const char *file = __builtin_FILE(),
+                       int line = __builtin_LINE());
 
 // The text preview's bytes for a document, as the preview writer writes
 // them. A write that fails is a recorded failure that gives the writer's

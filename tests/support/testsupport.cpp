@@ -47,24 +47,23 @@ QWidget *standInParent(const QObject *root)
     return holder;
 }
 
-bool invokeSlot(QObject *window, const char *slot, const QList<QGenericArgument> &arguments)
+bool invokeSlot(QObject *window, const SlotName &slot, const QList<QGenericArgument> &arguments)
 {
-    QByteArray signature = QByteArray(slot) + '(';
+    QByteArray signature = QByteArray(slot.name) + '(';
     for (int i = 0; i < arguments.size(); ++i)
         signature += (i ? "," : "") + QByteArray(arguments.at(i).name());
     signature += ')';
     const QByteArray normalised = QMetaObject::normalizedSignature(signature.constData());
     if (!window || window->metaObject()->indexOfMethod(normalised.constData()) < 0) {
-        QTest::qFail(qPrintable(QStringLiteral("no slot %1").arg(QLatin1String(normalised))),
-                     __FILE__, __LINE__);
+        recordFailure(QStringLiteral("no slot %1").arg(QLatin1String(normalised)), slot.file, slot.line);
         return false;
     }
     const auto arg = [&](int i) { return i < arguments.size() ? arguments.at(i) : QGenericArgument(); };
-    const bool called = QMetaObject::invokeMethod(window, slot, Qt::DirectConnection, arg(0), arg(1),
+    const bool called = QMetaObject::invokeMethod(window, slot.name, Qt::DirectConnection, arg(0), arg(1),
                                                   arg(2), arg(3));
     if (!called)
-        QTest::qFail(qPrintable(QStringLiteral("slot %1 could not be called").arg(QLatin1String(normalised))),
-                     __FILE__, __LINE__);
+        recordFailure(QStringLiteral("slot %1 could not be called").arg(QLatin1String(normalised)), slot.file,
+                      slot.line);
     return called;
 }
 
@@ -84,27 +83,34 @@ void turnWheelOver(QWidget *widget, int angle)
     QCoreApplication::sendPostedEvents();
 }
 
-void clickOpenAndEscape(QComboBox *combo)
+void clickOpenAndEscape(QComboBox *combo, const char *file, int line)
 {
     QTest::mouseClick(combo, Qt::LeftButton);
-    QTRY_VERIFY(combo->view()->isVisible());
+    if (!QTest::qWaitFor([combo] { return combo->view()->isVisible(); })) {
+        detail::recordFailure(QStringLiteral("a click does not open the list of %1").arg(combo->objectName()), file,
+                              line);
+        return;
+    }
     QTest::keyClick(combo->view(), Qt::Key_Escape);
-    QTRY_VERIFY(!combo->view()->isVisible());
+    if (!QTest::qWaitFor([combo] { return !combo->view()->isVisible(); }))
+        detail::recordFailure(QStringLiteral("Escape does not close the list of %1").arg(combo->objectName()), file,
+                              line);
 }
 
-void tabTo(QWidget *from, QWidget *to)
+void tabTo(QWidget *from, QWidget *to, const char *file, int line)
 {
     from->setFocus();
     for (int presses = 0; presses < 10 && !to->hasFocus(); ++presses)
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     if (!to->hasFocus())
-        QTest::qFail(qPrintable(QStringLiteral("Tab does not reach %1 from %2")
-                                    .arg(to->objectName(), from->objectName())),
-                     __FILE__, __LINE__);
+        detail::recordFailure(QStringLiteral("Tab does not reach %1 from %2").arg(to->objectName(), from->objectName()),
+                              file, line);
 }
 
-MessageBoxAnswers::MessageBoxAnswers(QStringList queued)
-    : answers(std::move(queued))
+MessageBoxAnswers::MessageBoxAnswers(QStringList queued, const char *file, int line)
+    : answers(std::move(queued)),
+      file(file),
+      line(line)
 {
     seams::setMessageBoxRunner([this](QMessageBox &box) -> QAbstractButton * {
         ShownBox record;
@@ -138,9 +144,9 @@ MessageBoxAnswers::MessageBoxAnswers(QStringList queued)
             if (b->text() == answer)
                 return b;
         }
-        QTest::qFail(qPrintable(QStringLiteral("no button \"%1\" in the box \"%2\" (buttons: %3)")
-                                    .arg(answer, box.text(), record.buttons.join(QLatin1String(", ")))),
-                     __FILE__, __LINE__);
+        detail::recordFailure(QStringLiteral("no button \"%1\" in the box \"%2\" (buttons: %3)")
+                                  .arg(answer, box.text(), record.buttons.join(QLatin1String(", "))),
+                              this->file, this->line);
         return nullptr;
     });
 }
@@ -149,9 +155,8 @@ MessageBoxAnswers::~MessageBoxAnswers()
 {
     seams::setMessageBoxRunner({});
     if (!answers.isEmpty())
-        QTest::qFail(qPrintable(QStringLiteral("no box was shown for the answers %1")
-                                    .arg(answers.join(QLatin1String(", ")))),
-                     __FILE__, __LINE__);
+        detail::recordFailure(QStringLiteral("no box was shown for the answers %1").arg(answers.join(QLatin1String(", "))),
+                              file, line);
 }
 
 QStringList MessageBoxAnswers::texts() const
@@ -341,11 +346,11 @@ QTreeWidgetItem *itemAt(const QTreeWidget *tree, const QString &path, const char
     return item;
 }
 
-void selectItems(QTreeWidget *tree, const QStringList &paths)
+void selectItems(QTreeWidget *tree, const QStringList &paths, const char *file, int line)
 {
     QItemSelection selection;
     for (const QString &path : paths) {
-        if (QTreeWidgetItem *item = itemAt(tree, path)) {
+        if (QTreeWidgetItem *item = itemAt(tree, path, file, line)) {
             const QModelIndex index = tree->model()->index(
                 item->parent() ? item->parent()->indexOfChild(item) : tree->indexOfTopLevelItem(item), 0,
                 item->parent() ? tree->model()->index(tree->indexOfTopLevelItem(item->parent()), 0) : QModelIndex());
@@ -402,13 +407,13 @@ room_type makeRoom(const QString &name, const QStringList &deviceNames)
     return room;
 }
 
-void loadHouse(Morvane *window, const QList<room_type> &rooms)
+void loadHouse(Morvane *window, const QList<room_type> &rooms, const char *file, int line)
 {
     house = rooms;
     numRooms = int(rooms.size());
     roomNameCounter = numRooms;
-    callSlot(window, "refreshRoomTree");
-    callSlot(window, "refresh_numDev");
+    callSlot(window, SlotName("refreshRoomTree", file, line));
+    callSlot(window, SlotName("refresh_numDev", file, line));
 }
 
 Morvane *newWindow()

@@ -67,18 +67,23 @@ T *findWidget(const QObject *root, const QString &name, const char *file = __bui
 // next in the queue and records what was shown. An empty or exhausted queue
 // closes the box without a button (as Escape does). An answer that names no
 // button of the box, and an answer still queued when the object goes, are
-// recorded failures that name the answer. Restores the real box on
-// destruction.
+// recorded failures that name the answer, at the line that queued it.
+// Restores the real box on destruction.
 class MessageBoxAnswers
 {
 public:
-    explicit MessageBoxAnswers(QStringList answers = {});
+    explicit MessageBoxAnswers(QStringList answers = {}, const char *file = __builtin_FILE(),
+                               int line = __builtin_LINE());
     ~MessageBoxAnswers();
     // The text of every box shown, in order; a check that none was shown
     // compares oneLine(texts()) with an empty string.
     QStringList texts() const;
     QList<ShownBox> shown;
     QStringList answers;
+
+private:
+    const char *file;
+    int line;
 };
 
 // Answers the save and open file dialogs with the given names (a null
@@ -125,7 +130,8 @@ QString windowMismatch(const Morvane *window);
 QTreeWidgetItem *itemAt(const QTreeWidget *tree, const QString &path, const char *file = __builtin_FILE(),
                         int line = __builtin_LINE());
 // Selects exactly these items; the tree then reports them in this order.
-void selectItems(QTreeWidget *tree, const QStringList &paths);
+void selectItems(QTreeWidget *tree, const QStringList &paths, const char *file = __builtin_FILE(),
+                 int line = __builtin_LINE());
 // The path of an item as itemAt takes it; an empty string for none.
 QString pathOf(QTreeWidgetItem *item);
 // The paths of the selected items, in the order the tree reports them.
@@ -159,7 +165,8 @@ room_type makeRoom(const QString &name, const QStringList &deviceNames = {});
 
 // Puts the rooms into the model and shows them in the window's tree, as an
 // import does (counters follow the rooms).
-void loadHouse(Morvane *window, const QList<room_type> &rooms);
+void loadHouse(Morvane *window, const QList<room_type> &rooms, const char *file = __builtin_FILE(),
+               int line = __builtin_LINE());
 
 // One notch of a mouse wheel (angle +120 away from the user, -120 towards)
 // over the centre of `widget`, delivered as the window system delivers it:
@@ -169,20 +176,34 @@ void loadHouse(Morvane *window, const QList<room_type> &rooms);
 void turnWheelOver(QWidget *widget, int angle);
 
 // The keyboard focus given to a combo box as a user gives it: a click that
-// opens its list, then Escape that closes it; or Tab pressed from `from`
-// until `to` has the focus (a failure when ten presses do not get there).
-void clickOpenAndEscape(QComboBox *combo);
-void tabTo(QWidget *from, QWidget *to);
+// opens its list, then Escape that closes it (a failure when the list does
+// not open or close); or Tab pressed from `from` until `to` has the focus (a
+// failure when ten presses do not get there).
+void clickOpenAndEscape(QComboBox *combo, const char *file = __builtin_FILE(), int line = __builtin_LINE());
+void tabTo(QWidget *from, QWidget *to, const char *file = __builtin_FILE(), int line = __builtin_LINE());
+
+// A slot's name with the place that names it: the arguments of callSlot
+// come last, so the caller's line travels with the name.
+struct SlotName
+{
+    SlotName(const char *name, const char *file = __builtin_FILE(), int line = __builtin_LINE())
+        : name(name), file(file), line(line)
+    {
+    }
+    const char *name;
+    const char *file;
+    int line;
+};
 
 // Calls a slot of the window by name (the slots are private), with the
 // given arguments. A slot that does not exist with that signature is a
 // recorded failure naming it; the result says whether the call was made.
 namespace detail {
-bool invokeSlot(QObject *window, const char *slot, const QList<QGenericArgument> &arguments);
+bool invokeSlot(QObject *window, const SlotName &slot, const QList<QGenericArgument> &arguments);
 }
 
 template <typename... Args>
-bool callSlot(QObject *window, const char *slot, Args... args)
+bool callSlot(QObject *window, SlotName slot, Args... args)
 {
     // The arguments live in this frame for the whole call.
     return detail::invokeSlot(window, slot,
