@@ -524,12 +524,13 @@ const QString redSheet = QStringLiteral("QLineEdit {color: red; border-color: re
 
 } // namespace
 
-class TestAcceptance : public QObject
+class TestAcceptance : public testsupport::WindowTest
 {
     Q_OBJECT
 
 private slots:
     void initTestCase();
+    void cleanup();
     void anInstallersDay_data();
     void anInstallersDay();
     void bothLanguagesSaveTheSameFile();
@@ -550,6 +551,13 @@ void TestAcceptance::initTestCase()
 {
     testsupport::useTemporarySettings();
     QVERIFY(dir.isValid());
+}
+
+// No init(): a day opens its window once its language is installed, so that
+// the window is built under it. The fixture closes it with the dialogs it left.
+void TestAcceptance::cleanup()
+{
+    closeWindow();
 }
 
 void TestAcceptance::anInstallersDay_data()
@@ -780,10 +788,8 @@ void TestAcceptance::anInstallersDay()
     });
     const QString language = english ? QStringLiteral("en") : QStringLiteral("es");
 
-    std::unique_ptr<Morvane> window(testsupport::newWindow());
-    window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-    Installer user(window.get());
+    QVERIFY(openWindow());
+    Installer user(window);
     const QList<TypedRoom> rooms = installation();
 
     // The project's name, through a double click on the tree's header.
