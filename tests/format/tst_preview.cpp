@@ -1,5 +1,6 @@
 // The text preview: its listing (golden files), its run formats, the
-// preview's file name, the atomic save, and the slot on a window.
+// preview's file name and the atomic save. The window's slot that saves it
+// (generateLogPreview) is tested with the export, in window/tst_export.cpp.
 #include "io/textpreview.h"
 #include "model/catalogue.h"
 #include "model/project.h"
