@@ -452,9 +452,11 @@ private:
     dev_type *editedDevice(QTreeWidgetItem **item = nullptr) const;
     QLineEdit *panelEdit(devicefields::FieldId edit) const;
     // The panel's edits in FieldId order, each with the slot its textEdited
-    // reaches (ui/device/devicepanel.cpp).
+    // reaches (ui/device/devicepanel.cpp). The name, the edit's object name,
+    // lets the build check the order against devicefields::fields.
     struct FieldEdit
     {
+        const char *name;
         QLineEdit *DeviceEditorWidgets::*edit;
         void (Morvane::*slot)(QString);
     };

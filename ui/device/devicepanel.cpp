@@ -24,6 +24,7 @@
 
 #include <array>
 #include <iterator>
+#include <string_view>
 
 // The device panel, built anew for every selection of a device and every
 // family or type choice; the refresh fills it afterwards.
@@ -124,6 +125,18 @@ QLabel *separatorLabel(const QString &text, Qt::Alignment alignment, QWidget *pa
     return label;
 }
 
+// The index of the first row whose edit is not the field of that index in
+// devicefields::fields, or the number of rows when all are in place.
+template <typename Edit, std::size_t N>
+constexpr int firstEditOutOfPlace(const Edit (&edits)[N])
+{
+    for (std::size_t id = 0; id < N; ++id) {
+        if (std::string_view(edits[id].name) != std::string_view(fields[id].edit))
+            return int(id);
+    }
+    return int(N);
+}
+
 } // namespace
 
 // What one build of the panel lays out, and where the widgets go that its
@@ -144,80 +157,83 @@ dev_type *Morvane::shownDevice() const
     return currentDeviceValid() ? &house[currentRoom].devices[currentDevice] : nullptr;
 }
 
-const Morvane::FieldEdit Morvane::fieldEdits[] = {
-    { &DeviceEditorWidgets::d1bitMSBEdit, &Morvane::on_d1bitMSBEdit_textEdited },
-    { &DeviceEditorWidgets::d1bit1Edit, &Morvane::on_d1bit1Edit_textEdited },
-    { &DeviceEditorWidgets::d1bitLSBEdit, &Morvane::on_d1bitLSBEdit_textEdited },
-    { &DeviceEditorWidgets::dres1bitMSBEdit, &Morvane::on_dres1bitMSBEdit_textEdited },
-    { &DeviceEditorWidgets::dres1bit1Edit, &Morvane::on_dres1bit1Edit_textEdited },
-    { &DeviceEditorWidgets::dres1bitLSBEdit, &Morvane::on_dres1bitLSBEdit_textEdited },
-    { &DeviceEditorWidgets::d8bitMSBEdit, &Morvane::on_d8bitMSBEdit_textEdited },
-    { &DeviceEditorWidgets::d8bit1Edit, &Morvane::on_d8bit1Edit_textEdited },
-    { &DeviceEditorWidgets::d8bitLSBEdit, &Morvane::on_d8bitLSBEdit_textEdited },
-    { &DeviceEditorWidgets::dres8bitMSBEdit, &Morvane::on_dres8bitMSBEdit_textEdited },
-    { &DeviceEditorWidgets::dres8bit1Edit, &Morvane::on_dres8bit1Edit_textEdited },
-    { &DeviceEditorWidgets::dres8bitLSBEdit, &Morvane::on_dres8bitLSBEdit_textEdited },
-    { &DeviceEditorWidgets::camp5MSBEdit, &Morvane::on_camp5MSBEdit_textEdited },
-    { &DeviceEditorWidgets::camp51Edit, &Morvane::on_camp51Edit_textEdited },
-    { &DeviceEditorWidgets::camp5LSBEdit, &Morvane::on_camp5LSBEdit_textEdited },
-    { &DeviceEditorWidgets::camp6MSBEdit, &Morvane::on_camp6MSBEdit_textEdited },
-    { &DeviceEditorWidgets::camp61Edit, &Morvane::on_camp61Edit_textEdited },
-    { &DeviceEditorWidgets::camp6LSBEdit, &Morvane::on_camp6LSBEdit_textEdited },
-    { &DeviceEditorWidgets::camp7MSBEdit, &Morvane::on_camp7MSBEdit_textEdited },
-    { &DeviceEditorWidgets::camp71Edit, &Morvane::on_camp71Edit_textEdited },
-    { &DeviceEditorWidgets::camp7LSBEdit, &Morvane::on_camp7LSBEdit_textEdited },
-    { &DeviceEditorWidgets::camp8MSBEdit, &Morvane::on_camp8MSBEdit_textEdited },
-    { &DeviceEditorWidgets::camp81Edit, &Morvane::on_camp81Edit_textEdited },
-    { &DeviceEditorWidgets::camp8LSBEdit, &Morvane::on_camp8LSBEdit_textEdited },
-    { &DeviceEditorWidgets::mm_0Edit, &Morvane::on_mm_0Edit_textEdited },
-    { &DeviceEditorWidgets::mm_1Edit, &Morvane::on_mm_1Edit_textEdited },
-    { &DeviceEditorWidgets::mm_2Edit, &Morvane::on_mm_2Edit_textEdited },
-    { &DeviceEditorWidgets::mm_3Edit, &Morvane::on_mm_3Edit_textEdited },
-    { &DeviceEditorWidgets::mm_4Edit, &Morvane::on_mm_4Edit_textEdited },
-    { &DeviceEditorWidgets::mm_5Edit, &Morvane::on_mm_5Edit_textEdited },
-    { &DeviceEditorWidgets::mm_6Edit, &Morvane::on_mm_6Edit_textEdited },
-    { &DeviceEditorWidgets::mm_7Edit, &Morvane::on_mm_7Edit_textEdited },
-    { &DeviceEditorWidgets::mm_8Edit, &Morvane::on_mm_8Edit_textEdited },
-    { &DeviceEditorWidgets::mm_9Edit, &Morvane::on_mm_9Edit_textEdited },
-    { &DeviceEditorWidgets::mm_10Edit, &Morvane::on_mm_10Edit_textEdited },
-    { &DeviceEditorWidgets::mm_11Edit, &Morvane::on_mm_11Edit_textEdited },
-    { &DeviceEditorWidgets::mm_12Edit, &Morvane::on_mm_12Edit_textEdited },
-    { &DeviceEditorWidgets::mm_13Edit, &Morvane::on_mm_13Edit_textEdited },
-    { &DeviceEditorWidgets::mm_14Edit, &Morvane::on_mm_14Edit_textEdited },
-    { &DeviceEditorWidgets::mm_15Edit, &Morvane::on_mm_15Edit_textEdited },
-    { &DeviceEditorWidgets::mm_16Edit, &Morvane::on_mm_16Edit_textEdited },
-    { &DeviceEditorWidgets::mm_17Edit, &Morvane::on_mm_17Edit_textEdited },
-    { &DeviceEditorWidgets::mm_18Edit, &Morvane::on_mm_18Edit_textEdited },
-    { &DeviceEditorWidgets::mm_19Edit, &Morvane::on_mm_19Edit_textEdited },
-    { &DeviceEditorWidgets::mm_20Edit, &Morvane::on_mm_20Edit_textEdited },
-    { &DeviceEditorWidgets::mm_21Edit, &Morvane::on_mm_21Edit_textEdited },
-    { &DeviceEditorWidgets::mm_22Edit, &Morvane::on_mm_22Edit_textEdited },
-    { &DeviceEditorWidgets::mm_23Edit, &Morvane::on_mm_23Edit_textEdited },
-    { &DeviceEditorWidgets::mm_24Edit, &Morvane::on_mm_24Edit_textEdited },
-    { &DeviceEditorWidgets::mm_25Edit, &Morvane::on_mm_25Edit_textEdited },
-    { &DeviceEditorWidgets::mm_26Edit, &Morvane::on_mm_26Edit_textEdited },
-    { &DeviceEditorWidgets::mm_27Edit, &Morvane::on_mm_27Edit_textEdited },
-    { &DeviceEditorWidgets::mm_28Edit, &Morvane::on_mm_28Edit_textEdited },
-    { &DeviceEditorWidgets::mm_29Edit, &Morvane::on_mm_29Edit_textEdited },
-    { &DeviceEditorWidgets::mm_30Edit, &Morvane::on_mm_30Edit_textEdited },
-    { &DeviceEditorWidgets::mm_31Edit, &Morvane::on_mm_31Edit_textEdited },
-    { &DeviceEditorWidgets::mm_32Edit, &Morvane::on_mm_32Edit_textEdited },
-    { &DeviceEditorWidgets::mm_33Edit, &Morvane::on_mm_33Edit_textEdited },
-    { &DeviceEditorWidgets::mm_34Edit, &Morvane::on_mm_34Edit_textEdited },
-    { &DeviceEditorWidgets::mm_35Edit, &Morvane::on_mm_35Edit_textEdited },
-    { &DeviceEditorWidgets::mm_36Edit, &Morvane::on_mm_36Edit_textEdited },
-    { &DeviceEditorWidgets::mm_37Edit, &Morvane::on_mm_37Edit_textEdited },
-    { &DeviceEditorWidgets::mm_38Edit, &Morvane::on_mm_38Edit_textEdited },
-    { &DeviceEditorWidgets::mm_39Edit, &Morvane::on_mm_39Edit_textEdited },
-    { &DeviceEditorWidgets::mm_40Edit, &Morvane::on_mm_40Edit_textEdited },
-    { &DeviceEditorWidgets::mm_41Edit, &Morvane::on_mm_41Edit_textEdited },
-    { &DeviceEditorWidgets::mm_42Edit, &Morvane::on_mm_42Edit_textEdited },
-    { &DeviceEditorWidgets::mm_43Edit, &Morvane::on_mm_43Edit_textEdited },
+constexpr Morvane::FieldEdit Morvane::fieldEdits[] = {
+    { "d1bitMSBEdit", &DeviceEditorWidgets::d1bitMSBEdit, &Morvane::on_d1bitMSBEdit_textEdited },
+    { "d1bit1Edit", &DeviceEditorWidgets::d1bit1Edit, &Morvane::on_d1bit1Edit_textEdited },
+    { "d1bitLSBEdit", &DeviceEditorWidgets::d1bitLSBEdit, &Morvane::on_d1bitLSBEdit_textEdited },
+    { "dres1bitMSBEdit", &DeviceEditorWidgets::dres1bitMSBEdit, &Morvane::on_dres1bitMSBEdit_textEdited },
+    { "dres1bit1Edit", &DeviceEditorWidgets::dres1bit1Edit, &Morvane::on_dres1bit1Edit_textEdited },
+    { "dres1bitLSBEdit", &DeviceEditorWidgets::dres1bitLSBEdit, &Morvane::on_dres1bitLSBEdit_textEdited },
+    { "d8bitMSBEdit", &DeviceEditorWidgets::d8bitMSBEdit, &Morvane::on_d8bitMSBEdit_textEdited },
+    { "d8bit1Edit", &DeviceEditorWidgets::d8bit1Edit, &Morvane::on_d8bit1Edit_textEdited },
+    { "d8bitLSBEdit", &DeviceEditorWidgets::d8bitLSBEdit, &Morvane::on_d8bitLSBEdit_textEdited },
+    { "dres8bitMSBEdit", &DeviceEditorWidgets::dres8bitMSBEdit, &Morvane::on_dres8bitMSBEdit_textEdited },
+    { "dres8bit1Edit", &DeviceEditorWidgets::dres8bit1Edit, &Morvane::on_dres8bit1Edit_textEdited },
+    { "dres8bitLSBEdit", &DeviceEditorWidgets::dres8bitLSBEdit, &Morvane::on_dres8bitLSBEdit_textEdited },
+    { "camp5MSBEdit", &DeviceEditorWidgets::camp5MSBEdit, &Morvane::on_camp5MSBEdit_textEdited },
+    { "camp51Edit", &DeviceEditorWidgets::camp51Edit, &Morvane::on_camp51Edit_textEdited },
+    { "camp5LSBEdit", &DeviceEditorWidgets::camp5LSBEdit, &Morvane::on_camp5LSBEdit_textEdited },
+    { "camp6MSBEdit", &DeviceEditorWidgets::camp6MSBEdit, &Morvane::on_camp6MSBEdit_textEdited },
+    { "camp61Edit", &DeviceEditorWidgets::camp61Edit, &Morvane::on_camp61Edit_textEdited },
+    { "camp6LSBEdit", &DeviceEditorWidgets::camp6LSBEdit, &Morvane::on_camp6LSBEdit_textEdited },
+    { "camp7MSBEdit", &DeviceEditorWidgets::camp7MSBEdit, &Morvane::on_camp7MSBEdit_textEdited },
+    { "camp71Edit", &DeviceEditorWidgets::camp71Edit, &Morvane::on_camp71Edit_textEdited },
+    { "camp7LSBEdit", &DeviceEditorWidgets::camp7LSBEdit, &Morvane::on_camp7LSBEdit_textEdited },
+    { "camp8MSBEdit", &DeviceEditorWidgets::camp8MSBEdit, &Morvane::on_camp8MSBEdit_textEdited },
+    { "camp81Edit", &DeviceEditorWidgets::camp81Edit, &Morvane::on_camp81Edit_textEdited },
+    { "camp8LSBEdit", &DeviceEditorWidgets::camp8LSBEdit, &Morvane::on_camp8LSBEdit_textEdited },
+    { "mm_0Edit", &DeviceEditorWidgets::mm_0Edit, &Morvane::on_mm_0Edit_textEdited },
+    { "mm_1Edit", &DeviceEditorWidgets::mm_1Edit, &Morvane::on_mm_1Edit_textEdited },
+    { "mm_2Edit", &DeviceEditorWidgets::mm_2Edit, &Morvane::on_mm_2Edit_textEdited },
+    { "mm_3Edit", &DeviceEditorWidgets::mm_3Edit, &Morvane::on_mm_3Edit_textEdited },
+    { "mm_4Edit", &DeviceEditorWidgets::mm_4Edit, &Morvane::on_mm_4Edit_textEdited },
+    { "mm_5Edit", &DeviceEditorWidgets::mm_5Edit, &Morvane::on_mm_5Edit_textEdited },
+    { "mm_6Edit", &DeviceEditorWidgets::mm_6Edit, &Morvane::on_mm_6Edit_textEdited },
+    { "mm_7Edit", &DeviceEditorWidgets::mm_7Edit, &Morvane::on_mm_7Edit_textEdited },
+    { "mm_8Edit", &DeviceEditorWidgets::mm_8Edit, &Morvane::on_mm_8Edit_textEdited },
+    { "mm_9Edit", &DeviceEditorWidgets::mm_9Edit, &Morvane::on_mm_9Edit_textEdited },
+    { "mm_10Edit", &DeviceEditorWidgets::mm_10Edit, &Morvane::on_mm_10Edit_textEdited },
+    { "mm_11Edit", &DeviceEditorWidgets::mm_11Edit, &Morvane::on_mm_11Edit_textEdited },
+    { "mm_12Edit", &DeviceEditorWidgets::mm_12Edit, &Morvane::on_mm_12Edit_textEdited },
+    { "mm_13Edit", &DeviceEditorWidgets::mm_13Edit, &Morvane::on_mm_13Edit_textEdited },
+    { "mm_14Edit", &DeviceEditorWidgets::mm_14Edit, &Morvane::on_mm_14Edit_textEdited },
+    { "mm_15Edit", &DeviceEditorWidgets::mm_15Edit, &Morvane::on_mm_15Edit_textEdited },
+    { "mm_16Edit", &DeviceEditorWidgets::mm_16Edit, &Morvane::on_mm_16Edit_textEdited },
+    { "mm_17Edit", &DeviceEditorWidgets::mm_17Edit, &Morvane::on_mm_17Edit_textEdited },
+    { "mm_18Edit", &DeviceEditorWidgets::mm_18Edit, &Morvane::on_mm_18Edit_textEdited },
+    { "mm_19Edit", &DeviceEditorWidgets::mm_19Edit, &Morvane::on_mm_19Edit_textEdited },
+    { "mm_20Edit", &DeviceEditorWidgets::mm_20Edit, &Morvane::on_mm_20Edit_textEdited },
+    { "mm_21Edit", &DeviceEditorWidgets::mm_21Edit, &Morvane::on_mm_21Edit_textEdited },
+    { "mm_22Edit", &DeviceEditorWidgets::mm_22Edit, &Morvane::on_mm_22Edit_textEdited },
+    { "mm_23Edit", &DeviceEditorWidgets::mm_23Edit, &Morvane::on_mm_23Edit_textEdited },
+    { "mm_24Edit", &DeviceEditorWidgets::mm_24Edit, &Morvane::on_mm_24Edit_textEdited },
+    { "mm_25Edit", &DeviceEditorWidgets::mm_25Edit, &Morvane::on_mm_25Edit_textEdited },
+    { "mm_26Edit", &DeviceEditorWidgets::mm_26Edit, &Morvane::on_mm_26Edit_textEdited },
+    { "mm_27Edit", &DeviceEditorWidgets::mm_27Edit, &Morvane::on_mm_27Edit_textEdited },
+    { "mm_28Edit", &DeviceEditorWidgets::mm_28Edit, &Morvane::on_mm_28Edit_textEdited },
+    { "mm_29Edit", &DeviceEditorWidgets::mm_29Edit, &Morvane::on_mm_29Edit_textEdited },
+    { "mm_30Edit", &DeviceEditorWidgets::mm_30Edit, &Morvane::on_mm_30Edit_textEdited },
+    { "mm_31Edit", &DeviceEditorWidgets::mm_31Edit, &Morvane::on_mm_31Edit_textEdited },
+    { "mm_32Edit", &DeviceEditorWidgets::mm_32Edit, &Morvane::on_mm_32Edit_textEdited },
+    { "mm_33Edit", &DeviceEditorWidgets::mm_33Edit, &Morvane::on_mm_33Edit_textEdited },
+    { "mm_34Edit", &DeviceEditorWidgets::mm_34Edit, &Morvane::on_mm_34Edit_textEdited },
+    { "mm_35Edit", &DeviceEditorWidgets::mm_35Edit, &Morvane::on_mm_35Edit_textEdited },
+    { "mm_36Edit", &DeviceEditorWidgets::mm_36Edit, &Morvane::on_mm_36Edit_textEdited },
+    { "mm_37Edit", &DeviceEditorWidgets::mm_37Edit, &Morvane::on_mm_37Edit_textEdited },
+    { "mm_38Edit", &DeviceEditorWidgets::mm_38Edit, &Morvane::on_mm_38Edit_textEdited },
+    { "mm_39Edit", &DeviceEditorWidgets::mm_39Edit, &Morvane::on_mm_39Edit_textEdited },
+    { "mm_40Edit", &DeviceEditorWidgets::mm_40Edit, &Morvane::on_mm_40Edit_textEdited },
+    { "mm_41Edit", &DeviceEditorWidgets::mm_41Edit, &Morvane::on_mm_41Edit_textEdited },
+    { "mm_42Edit", &DeviceEditorWidgets::mm_42Edit, &Morvane::on_mm_42Edit_textEdited },
+    { "mm_43Edit", &DeviceEditorWidgets::mm_43Edit, &Morvane::on_mm_43Edit_textEdited },
 };
 
 QLineEdit *Morvane::panelEdit(FieldId edit) const
 {
     static_assert(std::size(fieldEdits) == Icon, "one edit for every field but the icon");
+    // A row out of place would give an edit another field's slot.
+    static_assert(firstEditOutOfPlace(fieldEdits) == Icon,
+                  "fieldEdits lists the edits in the order of devicefields::fields");
     if (edit < 0 || edit >= Icon)
         return nullptr;
     return devicePanel().*fieldEdits[edit].edit;
