@@ -158,7 +158,7 @@ using testsupport::fixture;
 
 // Reads one device list through the device-level reader, the way the room
 // reader calls it, and checks where it leaves the reader.
-QList<dev_type> readList(const QString &list)
+QList<dev_type> readList(const QString &list, const char *file = __builtin_FILE(), int line = __builtin_LINE())
 {
     const QByteArray xml = (QStringLiteral("<dict><key>deviceList</key>") + list
                             + QStringLiteral("<key>color</key><string>Red</string></dict>"))
@@ -169,19 +169,19 @@ QList<dev_type> readList(const QString &list)
     const QList<dev_type> devices = configreader::readDeviceList(reader);
     // Left on the list's end tag: the next element is the room's "color" key.
     if (reader.hasError())
-        QTest::qFail(qPrintable(QStringLiteral("reading error: ") + reader.errorString()), __FILE__, __LINE__);
+        QTest::qFail(qPrintable(QStringLiteral("reading error: ") + reader.errorString()), file, line);
     else if (!reader.isEndElement() || reader.name() != u"array")
-        QTest::qFail("reader not left on the list's end tag", __FILE__, __LINE__);
+        QTest::qFail("reader not left on the list's end tag", file, line);
     else if (reader.readNext() != QXmlStreamReader::StartElement || reader.name() != u"key")
-        QTest::qFail("the list's end tag was passed", __FILE__, __LINE__);
+        QTest::qFail("the list's end tag was passed", file, line);
     return devices;
 }
 
-dev_type readOne(const QString &layout)
+dev_type readOne(const QString &layout, const char *file = __builtin_FILE(), int line = __builtin_LINE())
 {
-    const QList<dev_type> devices = readList(listXml({ layout }));
+    const QList<dev_type> devices = readList(listXml({ layout }), file, line);
     if (devices.size() != 1)
-        QTest::qFail(qPrintable(QStringLiteral("%1 devices read").arg(devices.size())), __FILE__, __LINE__);
+        QTest::qFail(qPrintable(QStringLiteral("%1 devices read").arg(devices.size())), file, line);
     return devices.value(0);
 }
 

@@ -88,14 +88,15 @@ ParsedFile parse(const QByteArray &bytes)
 }
 
 QByteArray writeHouse(const QList<room_type> &rooms, const QString &intWeb = QStringLiteral("Morvane"),
-                      std::optional<int> roomCount = std::nullopt)
+                      std::optional<int> roomCount = std::nullopt, const char *file = __builtin_FILE(),
+                      int line = __builtin_LINE())
 {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     QString error;
     if (!configwriter::writeToDevice(buffer, rooms, roomCount.value_or(rooms.size()), intWeb, &error))
-        QTest::qFail(qPrintable(QStringLiteral("the writer failed: %1").arg(error)), __FILE__, __LINE__);
+        QTest::qFail(qPrintable(QStringLiteral("the writer failed: %1").arg(error)), file, line);
     return bytes;
 }
 
@@ -808,6 +809,10 @@ void TestWriter::failingDevice_data()
     const qint64 size = writeHouse(allTypesHouse()).size();
     QTest::addColumn<qint64>("limit");
     QTest::addColumn<bool>("succeeds");
+    // Without the file the limits below mean nothing: the failure stands
+    // and no row runs.
+    if (QTest::currentTestFailed())
+        QSKIP("no limits without the written file");
     QTest::addRow("nothing accepted") << qint64(0) << false;
     QTest::addRow("inside the declaration") << qint64(10) << false;
     QTest::addRow("halfway") << size / 2 << false;

@@ -34,7 +34,7 @@ private slots:
     void noDialogOutlivesItsClosing();
 
 private:
-    QDialog *openDialog() const;
+    QDialog *openDialog(const char *file = __builtin_FILE(), int line = __builtin_LINE()) const;
     void chooseRows(QDialog *dialog, const QList<int> &rows) const;
     QStringList selectedPaths() const { return testsupport::selectedPaths(tree); }
 
@@ -62,18 +62,18 @@ void TestCopyDialog::cleanup()
     closeWindow();
 }
 
-QDialog *TestCopyDialog::openDialog() const
+QDialog *TestCopyDialog::openDialog(const char *file, int line) const
 {
-    auto *copyButton = findWidget<QPushButton>(window, "copyButton");
+    auto *copyButton = findWidget<QPushButton>(window, "copyButton", file, line);
     if (copyButton->isEnabled())
         QTest::mouseClick(copyButton, Qt::LeftButton);
     else
-        testsupport::callSlot(window, "on_copyButton_clicked");
+        testsupport::callSlot(window, testsupport::SlotName("on_copyButton_clicked", file, line));
     for (QDialog *dialog : liveDialogs()) {
         if (dialog->objectName() == QLatin1String("copyDialog") && dialog->isVisible())
             return dialog;
     }
-    QTest::qFail("no copy dialog shown", __FILE__, __LINE__);
+    QTest::qFail("no copy dialog shown", file, line);
     return nullptr;
 }
 

@@ -70,7 +70,8 @@ private slots:
 
 private:
     QString exportNow();
-    QByteArray expectedBytes(const QString &page) const;
+    QByteArray expectedBytes(const QString &page, const char *file = __builtin_FILE(),
+                             int line = __builtin_LINE()) const;
     static QByteArray contents(const QString &path);
 
     QTemporaryDir dir;
@@ -95,14 +96,13 @@ QString TestExport::exportNow()
     return result;
 }
 
-QByteArray TestExport::expectedBytes(const QString &page) const
+QByteArray TestExport::expectedBytes(const QString &page, const char *file, int line) const
 {
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
     QString error;
     if (!configwriter::writeToDevice(buffer, house, numRooms, page, &error))
-        QTest::qFail(qPrintable(QStringLiteral("the expected file could not be written: %1").arg(error)), __FILE__,
-                     __LINE__);
+        QTest::qFail(qPrintable(QStringLiteral("the expected file could not be written: %1").arg(error)), file, line);
     return buffer.data();
 }
 

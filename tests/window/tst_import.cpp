@@ -58,7 +58,8 @@ private slots:
 
 private:
     void clickImport() { QTest::mouseClick(testsupport::findWidget<QPushButton>(window, "modifyhouseButton"), Qt::LeftButton); }
-    QString writeTemp(const QString &name, const QByteArray &bytes);
+    QString writeTemp(const QString &name, const QByteArray &bytes, const char *file = __builtin_FILE(),
+                      int line = __builtin_LINE());
     // Confirms the import of the given file; returns the boxes shown.
     QList<testsupport::ShownBox> importFile(const QString &path);
     // Imports a file of these room dictionaries, then the trailer; the
@@ -88,12 +89,12 @@ void TestImport::cleanup()
     closeWindow();
 }
 
-QString TestImport::writeTemp(const QString &name, const QByteArray &bytes)
+QString TestImport::writeTemp(const QString &name, const QByteArray &bytes, const char *file, int line)
 {
     const QString path = dir.filePath(name);
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-        QTest::qFail(qPrintable(QStringLiteral("cannot write %1").arg(path)), __FILE__, __LINE__);
+    QFile out(path);
+    if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size())
+        QTest::qFail(qPrintable(QStringLiteral("cannot write %1").arg(path)), file, line);
     return path;
 }
 
