@@ -254,7 +254,8 @@ void TestExport::fullDiskIsNamed()
     files.saveNames = { path };
     MessageBoxAnswers boxes;
     QCOMPARE(exportNow(), QStringLiteral("NO_FILE"));
-    QCOMPARE(boxes.texts(), QStringList{ QStringLiteral("No se ha podido guardar la configuración en %1.").arg(path) });
+    QCOMPARE(oneLine(boxes.texts()),
+             oneLine({ QStringLiteral("No se ha podido guardar la configuración en %1.").arg(path) }));
     QCOMPARE(boxes.shown.first().informativeText, QCoreApplication::translate("QIODevice", "No space left on device"));
     QCOMPARE(boxes.shown.first().icon, int(QMessageBox::Warning));
     QCOMPARE(contents(path), old);
