@@ -275,11 +275,10 @@ void writeDocument(QXmlStreamWriter &w, const QList<room_type> &rooms, int roomC
 
 namespace {
 
-// Hands what is written to a file in large pieces, each written whole. A
-// file on a disk that fills up takes part of a piece and reports a short
-// write without a reason; writing on with the rest makes the next write
-// fail with the system's reason (the full disk, the file-size limit), which
-// the warning then names.
+// Hands what is written to a file in large pieces, each written whole
+// (savefile::writeAll), so that a disk that fills up in the middle of one
+// gives the system's reason (the full disk, the file-size limit), which the
+// warning then names.
 class WholeWrites : public QIODevice
 {
 public:
@@ -309,13 +308,9 @@ private:
 
     bool drain()
     {
-        for (qsizetype done = 0; done < pending.size();) {
-            const qint64 written = target.write(pending.constData() + done, pending.size() - done);
-            if (written <= 0) {
-                setErrorString(target.errorString());
-                return false;
-            }
-            done += written;
+        if (!savefile::writeAll(target, pending.constData(), pending.size())) {
+            setErrorString(target.errorString());
+            return false;
         }
         pending.resize(0);  // keeps the capacity for the next piece
         return true;

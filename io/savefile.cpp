@@ -1,10 +1,22 @@
 #include "savefile.h"
 
+#include <QIODevice>
 #include <QSaveFile>
 
 #include <csignal>
 
 namespace savefile {
+
+bool writeAll(QIODevice &device, const char *data, qint64 size)
+{
+    for (qint64 done = 0; done < size;) {
+        const qint64 written = device.write(data + done, size - done);
+        if (written <= 0)
+            return false;
+        done += written;
+    }
+    return true;
+}
 
 bool commit(QSaveFile &file, QString *error)
 {

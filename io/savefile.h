@@ -2,9 +2,16 @@
 
 #include <QString>
 
+class QIODevice;
 class QSaveFile;
 
 namespace savefile {
+
+// Writes all `size` bytes: a write that the device takes only in part goes
+// on with the rest, so that a device that has run out of room (a file on a
+// full disk takes what fits without a reason) fails on the next write with
+// its reason. False when a write fails; the device's errorString() says why.
+bool writeAll(QIODevice &device, const char *data, qint64 size);
 
 // Finishes an atomic save whose content has been written: the target is
 // replaced only when every byte reached the disk. QSaveFile::commit() alone

@@ -427,16 +427,10 @@ bool writeDocument(QIODevice &device, const QTextDocument &document, QString *er
         return false;
     }
     buffer.close();
-    // Written until every byte is out: a short write goes on with the rest,
-    // and a write that fails says why.
-    for (qint64 done = 0; done < bytes.size();) {
-        const qint64 written = device.write(bytes.constData() + done, bytes.size() - done);
-        if (written <= 0) {
-            if (error)
-                *error = device.errorString();
-            return false;
-        }
-        done += written;
+    if (!savefile::writeAll(device, bytes.constData(), bytes.size())) {
+        if (error)
+            *error = device.errorString();
+        return false;
     }
     return true;
 }
